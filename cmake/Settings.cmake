@@ -1,0 +1,1 @@
+# Site addresses, advert units and store identifiers.
