@@ -85,15 +85,15 @@ void Clock::setFrameSource(std::function<void()> requestFrame)
 
 void Clock::runFrame()
 {
+    const auto& tickers = state().tickers;
+    for (FrameTicker* ticker : tickers)
+        ticker->isDue = true;
     // A ticker started during this frame still runs in it, so that layout follows the motion at once.
-    std::vector<FrameTicker*> done;
     for (;;) {
-        const auto& tickers = state().tickers;
-        const auto next = std::ranges::find_if(
-            tickers, [&](auto* each) { return std::ranges::find(done, each) == done.end(); });
+        const auto next = std::ranges::find_if(tickers, &FrameTicker::isDue);
         if (next == tickers.end())
             break;
-        done.push_back(*next);
+        (*next)->isDue = false;
         const auto onFrame = (*next)->onFrame;
         onFrame();
     }
@@ -146,6 +146,7 @@ void Clock::armAlarm()
 
 void Clock::startTicking(FrameTicker* ticker)
 {
+    ticker->isDue = true;
     state().tickers.push_back(ticker);
     if (state().requestFrame)
         state().requestFrame();

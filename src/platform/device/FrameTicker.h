@@ -20,4 +20,5 @@ private:
 
     std::function<void()> onFrame;
     bool running = false;
+    bool isDue = false;
 };

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/display/Mesh.h"
+
+/// Many plain rectangles in one drawing, the later ones on top.
+class QuadBatch : public Mesh {
+public:
+    void addQuad(const QRectF& box, QRgb color);
+
+    const std::vector<Patch>& quads() const { return patches; }
+    QRectF localBounds() const override { return covered; }
+
+private:
+    std::vector<Patch> patches;
+    QRectF covered;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/kit/Control.h"
+
+class RecyclingList;
+
+/// What a list knows of the renderer of a row, whatever its data.
+class RowRenderer : public Control {
+public:
+    /// The list that shows this row; null while the renderer waits to be reused.
+    RecyclingList* owner() const { return list; }
+    /// Asks the list to take this row as its selection.
+    void select();
+
+protected:
+    /// Shows the current data.
+    virtual void commitData() = 0;
+
+private:
+    friend class RecyclingList;
+
+    RecyclingList* list = nullptr;
+    int row = -1;
+};
+
+/// A row that builds itself once, in `initialize`, and is then given one record after another. It is as
+/// high as its children reach.
+template <typename Data>
+class ItemRenderer : public RowRenderer {
+public:
+    /// Null when the renderer shows nothing.
+    const Data* data() const { return record ? &*record : nullptr; }
+    void setData(std::optional<Data> data)
+    {
+        record = std::move(data);
+        validate();
+        commitData();
+    }
+
+private:
+    std::optional<Data> record;
+};

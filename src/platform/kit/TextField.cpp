@@ -1,0 +1,34 @@
+#include "platform/kit/TextField.h"
+
+#include "platform/display/VectorFonts.h"
+
+#include <QColor>
+
+#include <cmath>
+
+TextField::TextField(const TextFieldFormat& format, const QString& text)
+    : StockItem("import QtQuick; Text { textFormat: Text.PlainText; renderType: Text.NativeRendering }")
+{
+    setTouchable(false);
+    set("font", VectorFonts::font(format.face, format.size));
+    set("color", QColor(format.color));
+    setText(text);
+}
+
+void TextField::setHtmlText(const QString& html)
+{
+    set("textFormat", "RichText");
+    setText(html);
+}
+
+void TextField::setWrapWidth(double width)
+{
+    set("wrapMode", "Wrap");
+    set("width", width);
+}
+
+QRectF TextField::localBounds() const
+{
+    const QRectF exact = StockItem::localBounds();
+    return {0, 0, std::ceil(exact.width()), std::ceil(exact.height())};
+}

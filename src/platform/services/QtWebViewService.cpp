@@ -1,0 +1,110 @@
+#include "platform/services/QtWebViewService.h"
+
+#include "platform/device/Timer.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
+#include "platform/display/StockItem.h"
+#include "platform/io/WebAddress.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QUrl>
+
+#include <unistd.h>
+
+namespace {
+
+// The load request has no public C++ class, so its outcome is passed on as plain signals.
+const QByteArray kDocument = R"(
+    import QtWebView
+    WebView {
+        signal started
+        signal succeeded
+        signal failed
+        onLoadingChanged: request => {
+            if (request.status === WebView.LoadStartedStatus) started()
+            else if (request.status === WebView.LoadSucceededStatus) succeeded()
+            else if (request.status === WebView.LoadFailedStatus) failed()
+        }
+    })";
+
+/// Stays hidden until a page has loaded, and after one has failed, so that the screen can say what is going
+/// on.
+class QtWebView : public WebView {
+public:
+    QtWebView(QObject* owner, const Options& options)
+        : layer(new Sprite)
+        , background(layer->add<Quad>(0, 0, options.backgroundColor))
+        , page(layer->add<StockItem>(kDocument))
+    {
+        setParent(owner);
+        layer->setParent(this);
+        layer->setVisible(false);
+        background->setVisible(options.hasBackground);
+        Stage::current()->addChild(layer);
+
+        page->handlesOwnInput = true;
+        page->listen(SIGNAL(started()), [this] { dispatchEventWith(LOCATION_CHANGING); });
+        page->listen(SIGNAL(urlChanged()), [this] { dispatchEventWith(LOCATION_CHANGE); });
+        page->listen(SIGNAL(succeeded()), [this] { finish(true); });
+        page->listen(SIGNAL(failed()), [this] { finish(false); });
+    }
+
+    void loadURL(const QString& address) override
+    {
+        if (isWebAddress(address))
+            page->set("url", QUrl(address));
+        else
+            refusal.start(0, [this] { finish(false); });
+    }
+
+    QString location() const override { return page->get("url").toUrl().toString(); }
+
+    void setViewPort(const QRect& area) override
+    {
+        layer->setPosition(area.x(), area.y());
+        background->setSize(area.width(), area.height());
+        page->set("width", area.width());
+        page->set("height", area.height());
+    }
+
+private:
+    void finish(bool hasLoaded)
+    {
+        layer->setVisible(hasLoaded);
+        dispatchEventWith(hasLoaded ? Event::COMPLETE : ERROR);
+    }
+
+    Sprite* layer;
+    Quad* background;
+    StockItem* page;
+    Timer refusal;
+};
+
+} // namespace
+
+void QtWebViewService::prepare()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The engine's sandbox refuses to start as root; everybody else keeps it.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+bool QtWebViewService::isSupported() const
+{
+    QQmlComponent component(&Stage::current()->qmlEngine());
+    component.setData(kDocument, QUrl());
+    return component.isReady();
+}
+
+WebView* QtWebViewService::create(QObject* owner, const QRect& viewPort, const WebView::Options& options)
+{
+    // Media always plays inline here; whether it may start by itself is a switch of the whole engine.
+    if (!options.mediaNeedsUserAction && !qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--autoplay-policy=no-user-gesture-required");
+
+    auto* view = new QtWebView(owner, options);
+    view->setViewPort(viewPort);
+    return view;
+}
