@@ -28,8 +28,10 @@ struct State {
     std::function<void(const QString&)> browser;
     QPointer<AdvertsService> adverts;
     QPointer<RatingService> ratingDialog;
+    QPointer<WebViewService> webViews;
     AdvertsService noAdverts;
     RatingService noRatingDialog;
+    WebViewService noWebViews;
 };
 
 State& state()
@@ -129,4 +131,14 @@ RatingService& Device::ratingDialog()
 void Device::setRatingDialog(RatingService* service)
 {
     state().ratingDialog = service;
+}
+
+WebViewService& Device::webViews()
+{
+    return state().webViews ? *state().webViews : state().noWebViews;
+}
+
+void Device::setWebViews(WebViewService* service)
+{
+    state().webViews = service;
 }

@@ -3,6 +3,7 @@
 #include "platform/device/AdvertsService.h"
 #include "platform/device/KeyboardEvent.h"
 #include "platform/device/RatingService.h"
+#include "platform/device/WebViewService.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <functional>
@@ -47,4 +48,6 @@ public:
     static void setAdverts(AdvertsService* service);
     static RatingService& ratingDialog();
     static void setRatingDialog(RatingService* service);
+    static WebViewService& webViews();
+    static void setWebViews(WebViewService* service);
 };
