@@ -107,7 +107,7 @@ private:
         if (fingers.type() == QEvent::TouchBegin)
             finger.reset();
         for (const QEventPoint& point : fingers.points()) {
-            const QPointF at = inPixels(point.position());
+            const QPointF at = inPixels(point.scenePosition());
             if (!finger && point.state() == QEventPoint::Pressed) {
                 finger = point.id();
                 follow(stage, TouchPhase::Began, at);
