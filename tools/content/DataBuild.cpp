@@ -1,0 +1,44 @@
+#include "DataBuild.h"
+
+#include "ContentReader.h"
+#include "ContentRules.h"
+#include "LanguageFiles.h"
+#include "PictureSet.h"
+#include "TextFit.h"
+
+static FontDescriptor readFont(const QString& path, Problems& problems)
+{
+    QFile file(path);
+    const auto font =
+        file.open(QIODevice::ReadOnly) ? FontDescriptor::parse(file.readAll()) : FontDescriptor();
+    if (font.glyphs.isEmpty())
+        problems.add(path, "cannot be read as a font descriptor");
+    return font;
+}
+
+QStringList DataBuild::run() const
+{
+    Problems problems;
+    const FontDescriptor bold = readFont(fontFolder + "/lato-bold.fnt", problems);
+    const FontDescriptor regular = readFont(fontFolder + "/lato-regular.fnt", problems);
+    if (!problems.lines().isEmpty() && !draft)
+        return problems.lines();
+
+    const ArtFolder art(sourceFolder + "/art");
+    const Content content = ContentReader::read(sourceFolder, problems);
+    ContentRules(content, art, problems).check();
+    if (!bold.glyphs.isEmpty()) // draft
+        TextFit(bold, regular, problems).check(content);
+    if (!problems.lines().isEmpty() && !draft)
+        return problems.lines();
+
+    DataFolder data(buildFolder + "/data", problems);
+    for (const Language& language : kLanguages) {
+        const auto files = LanguageFiles(content, language).all();
+        for (const auto& [name, bytes] : files.asKeyValueRange())
+            data.write(QString(language.folder) + '/' + name, bytes);
+    }
+    data.write(PictureSet(content, art).all());
+    data.removeTheRest();
+    return problems.lines();
+}

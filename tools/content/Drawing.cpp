@@ -1,0 +1,109 @@
+#include "Drawing.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <map>
+
+constexpr QSize kThumbnailSize(280, 200);
+/// A drawing that is small on its page is enlarged only so far, to keep its strokes like the others'.
+constexpr double kWidestPage = 760;
+
+static QRect inkOf(const QImage& image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) > 100 && !ink.contains(x, y))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+/// Blurs by losing detail in a small copy, which is then enlarged in steps to hide its pixels.
+static QImage blurred(const QImage& image, int radius)
+{
+    QImage result = image.scaled(image.size() / radius, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    while (result.width() < image.width())
+        result = result.scaled(result.size() * 1.7, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return result;
+}
+
+Drawing::Drawing(const QByteArray& svg)
+    : m_svg(svg)
+    , m_thumbnail(kThumbnailSize, QImage::Format_ARGB32_Premultiplied)
+{
+    m_thumbnail.fill(Qt::transparent);
+    QPainter painter(&m_thumbnail);
+    m_svg.render(&painter);
+    painter.end();
+    m_ink = inkOf(m_thumbnail);
+}
+
+QColor Drawing::mainColour() const
+{
+    std::map<int, QList<QColor>> byHue;
+    for (int y = m_ink.top(); y <= m_ink.bottom(); y += 3) {
+        for (int x = m_ink.left(); x <= m_ink.right(); x += 3) {
+            const QColor colour = m_thumbnail.pixelColor(x, y);
+            // Blue is the bowl or the label, never the food.
+            const bool isBlue = colour.hue() > 150 && colour.hue() < 260;
+            if (colour.alpha() == 255 && colour.saturation() > 110 && colour.value() > 110 && !isBlue)
+                byHue[colour.hue() / 20] << colour;
+        }
+    }
+    const auto commonest = std::ranges::max_element(byHue, {}, [](auto& hue) { return hue.second.size(); });
+    if (commonest == byHue.end() || commonest->second.size() < 150)
+        return {};
+    QList<QColor>& colours = commonest->second;
+    std::stable_sort(colours.begin(), colours.end(),
+                     [](const QColor& a, const QColor& b) { return a.lightness() < b.lightness(); });
+    return colours[colours.size() * 2 / 3];
+}
+
+void Drawing::stand(QPainter& painter, const QRectF& box, const QColor& shadow)
+{
+    const double scale = std::min(
+        {box.width() / m_ink.width(), box.height() / m_ink.height(), kWidestPage / kThumbnailSize.width()});
+    const QSizeF size = QSizeF(m_ink.size()) * scale;
+    const QRectF place({box.center().x() - size.width() / 2, box.bottom() - size.height()}, size);
+    paintShadow(painter, place, shadow);
+
+    painter.save();
+    m_svg.render(&painter,
+                 {place.topLeft() - QPointF(m_ink.topLeft()) * scale, QSizeF(kThumbnailSize) * scale});
+    painter.restore();
+}
+
+void Drawing::paintShadow(QPainter& painter, const QRectF& place, const QColor& colour) const
+{
+    // The outline pressed flat onto the table: once wide and faint, once close and darker.
+    struct Layer {
+        double height;
+        double drop;
+        int blur;
+        double opacity;
+    };
+    constexpr int kMargin = 48;
+    for (const Layer layer : {Layer{0.36, 0.05, 20, 0.34}, Layer{0.3, 0.016, 7, 0.3}}) {
+        const QSizeF flat(place.width(), place.height() * layer.height);
+        QImage shadow(flat.toSize() + QSize(2 * kMargin, 2 * kMargin), QImage::Format_ARGB32_Premultiplied);
+        shadow.fill(Qt::transparent);
+        QPainter flattener(&shadow);
+        flattener.setRenderHint(QPainter::SmoothPixmapTransform);
+        flattener.drawImage(QRectF({kMargin, kMargin}, flat), m_thumbnail, m_ink);
+        flattener.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        QLinearGradient fade(0, kMargin, 0, kMargin + flat.height() * 0.7);
+        fade.setStops({{0, QColor(colour.red(), colour.green(), colour.blue(), 0)}, {1, colour}});
+        flattener.fillRect(shadow.rect(), fade);
+        flattener.end();
+
+        const double drop = place.height() * layer.drop;
+        const QPointF corner(place.left() + drop - kMargin, place.bottom() + drop - flat.height() - kMargin);
+        painter.setOpacity(layer.opacity);
+        painter.drawImage(QRectF(corner, shadow.size()), blurred(shadow, layer.blur));
+    }
+    painter.setOpacity(1);
+}
