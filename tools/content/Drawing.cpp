@@ -87,7 +87,7 @@ void Drawing::paintShadow(QPainter& painter, const QRectF& place, const QColor& 
         double opacity;
     };
     constexpr int kMargin = 48;
-    for (const Layer layer : {Layer{0.36, 0.05, 20, 0.34}, Layer{0.3, 0.016, 7, 0.3}}) {
+    for (const Layer layer : {Layer{0.36, 0.036, 20, 0.3}, Layer{0.3, 0.012, 7, 0.24}}) {
         const QSizeF flat(place.width(), place.height() * layer.height);
         QImage shadow(flat.toSize() + QSize(2 * kMargin, 2 * kMargin), QImage::Format_ARGB32_Premultiplied);
         shadow.fill(Qt::transparent);

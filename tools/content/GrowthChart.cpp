@@ -140,10 +140,12 @@ void GrowthChart::paintValues(QPainter& painter) const
         painter.drawLine(QPointF(m_frame.left(), y), QPointF(m_frame.right() + (labelled ? 6 : 0), y));
         if (!labelled)
             continue;
-        write(painter, {m_frame.right() + 10, y - 17, 84, 32}, Qt::AlignLeft, tick.label, 24);
-        if (y < clearAbove && y > m_frame.top() + 24)
-            write(painter, {m_frame.left() + 6, y - 26, 84, 26}, Qt::AlignLeft, tick.label, 21,
-                  QColor(0x909090));
+        write(painter, {m_frame.right() + 10, y - 17, 84, 32}, Qt::AlignLeft, tick.label, 23);
+        if (y + 12 < clearAbove && y - 12 > m_frame.top()) {
+            const QRectF box(m_frame.left() + 6, y - 13, 68, 25);
+            painter.fillRect(box.adjusted(0, 0, -12, 0), Qt::white);
+            write(painter, box, Qt::AlignLeft, tick.label, 20, QColor(0x909090));
+        }
     }
 }
 

@@ -103,7 +103,7 @@ QImage ItemPicture::ofFood(const QByteArray& drawing, const QColor& tint)
     if (food.isBlank())
         return {};
 
-    QImage image = backdrop(tint, 300);
+    QImage image = backdrop(tint, 262);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     // Clear of the allergen mark and the season badge, which cover the lower corners.
