@@ -122,12 +122,15 @@ QImage ItemPicture::ofRecipe(const QByteArray& dish, const QColor& meal, const Q
         if (const QColor colour = around.back().mainColour(); colour.isValid())
             pieces << mixed(colour, meal, 0.15F);
     }
+    // The pieces in the meal take the colour of the peach sooner than that of the oats.
+    std::stable_partition(pieces.begin(), pieces.end(),
+                          [](const QColor& colour) { return colour.hue() < 22 || colour.hue() > 44 || colour.saturation() > 170; });
     const QColor crockery(kCrockery[variant % std::size(kCrockery)]);
     Drawing serving(served(dish, meal, crockery, pieces));
     if (serving.isBlank())
         return {};
 
-    QImage image = backdrop(mixed(tint, crockery, 0.22F), 226);
+    QImage image = backdrop(mixed(tint, crockery, 0.1F), 226);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     paintCloth(painter, crockery, variant % 3 != 0);
