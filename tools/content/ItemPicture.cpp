@@ -4,7 +4,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 
 constexpr QSize kSize(800, 496);
 constexpr QRgb kCream = 0xFBF1E4;
@@ -29,6 +31,11 @@ static QColor shaded(const QColor& colour, float depth)
     const float saturation = colour.hsvSaturationF();
     return QColor::fromHsvF(colour.hsvHueF(), saturation + (1 - saturation) * depth * 0.8F,
                             colour.valueF() * (1 - depth * 0.85F));
+}
+
+static bool isBeige(const QColor& colour)
+{
+    return colour.hue() >= 22 && colour.hue() <= 44 && colour.saturation() <= 170;
 }
 
 static QColor shadowOn(const QColor& tint)
@@ -123,8 +130,7 @@ QImage ItemPicture::ofRecipe(const QByteArray& dish, const QColor& meal, const Q
             pieces << mixed(colour, meal, 0.15F);
     }
     // The pieces in the meal take the colour of the peach sooner than that of the oats.
-    std::stable_partition(pieces.begin(), pieces.end(),
-                          [](const QColor& colour) { return colour.hue() < 22 || colour.hue() > 44 || colour.saturation() > 170; });
+    std::stable_partition(pieces.begin(), pieces.end(), std::not_fn(isBeige));
     const QColor crockery(kCrockery[variant % std::size(kCrockery)]);
     Drawing serving(served(dish, meal, crockery, pieces));
     if (serving.isBlank())
