@@ -48,9 +48,9 @@ QColor Drawing::mainColour() const
     for (int y = m_ink.top(); y <= m_ink.bottom(); y += 3) {
         for (int x = m_ink.left(); x <= m_ink.right(); x += 3) {
             const QColor colour = m_thumbnail.pixelColor(x, y);
-            // Blue is the bowl or the label, never the food.
-            const bool isBlue = colour.hue() > 150 && colour.hue() < 260;
-            if (colour.alpha() == 255 && colour.saturation() > 110 && colour.value() > 110 && !isBlue)
+            // Sky blue is the bowl or the label, never the food.
+            const bool isBlue = colour.hue() > 150 && colour.hue() < 218;
+            if (colour.alpha() == 255 && colour.saturation() > 110 && colour.value() > 90 && !isBlue)
                 byHue[colour.hue() / 20] << colour;
         }
     }

@@ -25,12 +25,21 @@ static QColor faded(QColor colour, float alpha)
     return colour;
 }
 
-/// Darker and also richer, since food that is only darkened looks grey.
+/// Darker, and also richer and warmer, since food that is only darkened looks grey.
 static QColor shaded(const QColor& colour, float depth)
 {
     const float saturation = colour.hsvSaturationF();
-    return QColor::fromHsvF(colour.hsvHueF(), saturation + (1 - saturation) * depth * 0.8F,
-                            colour.valueF() * (1 - depth * 0.85F));
+    const bool isYellow = colour.hue() > 28 && colour.hue() < 60;
+    return QColor::fromHsvF(colour.hsvHueF() - (isYellow ? depth * 0.1F : 0),
+                            saturation + (1 - saturation) * depth * 0.8F,
+                            colour.valueF() * (1 - depth * 0.75F));
+}
+
+/// As it looks in daylight, beside the bright drawings of the foods.
+static QColor lit(const QColor& colour)
+{
+    return QColor::fromHsvF(colour.hsvHueF(), std::min(1.0F, colour.hsvSaturationF() * 1.1F),
+                            colour.valueF() + (1 - colour.valueF()) * 0.25F);
 }
 
 static bool isBeige(const QColor& colour)
@@ -66,7 +75,7 @@ static QImage backdrop(const QColor& tint, int horizon)
 static void paintCloth(QPainter& painter, const QColor& colour, bool checked)
 {
     QTransform onTable;
-    QTransform::squareToQuad(QPolygonF({{185, 292}, {615, 292}, {715, 462}, {85, 462}}), onTable);
+    QTransform::squareToQuad(QPolygonF({{175, 262}, {625, 262}, {735, 456}, {65, 456}}), onTable);
     painter.save();
     painter.setTransform(onTable);
     painter.fillRect(QRectF(0, 0.012, 1.004, 1), QColor(90, 60, 40, 26));
@@ -132,11 +141,11 @@ QImage ItemPicture::ofRecipe(const QByteArray& dish, const QColor& meal, const Q
     // The pieces in the meal take the colour of the peach sooner than that of the oats.
     std::stable_partition(pieces.begin(), pieces.end(), std::not_fn(isBeige));
     const QColor crockery(kCrockery[variant % std::size(kCrockery)]);
-    Drawing serving(served(dish, meal, crockery, pieces));
+    Drawing serving(served(dish, lit(meal), crockery, pieces));
     if (serving.isBlank())
         return {};
 
-    QImage image = backdrop(mixed(tint, crockery, 0.1F), 226);
+    QImage image = backdrop(mixed(tint, crockery, 0.1F), 196);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     paintCloth(painter, crockery, variant % 3 != 0);
@@ -147,8 +156,8 @@ QImage ItemPicture::ofRecipe(const QByteArray& dish, const QColor& meal, const Q
         drawing.stand(painter, box, shadowOn(tint));
     };
     if (around.size() > 2)
-        place(around[2], {28, 140, 180, 140});
-    place(serving, {around.size() > 1 ? 155.0 : 110.0, 60, 470, 355});
+        place(around[2], {22, 112, 175, 140});
+    place(serving, {around.size() > 1 ? 125.0 : 75.0, 56, 560, 352});
     if (around.size() > 1)
         place(around[1], {22, 318, 205, 146});
     if (!around.empty())

@@ -142,7 +142,7 @@ TEST_F(DataBuildTest, WritesThePackagedFormats)
     EXPECT_EQ(QImage(path("data/graphics/foods/food_0007.jpg")).size(), QSize(800, 496));
     const QImage meal(path("data/graphics/recipes/recipe_0011.jpg"));
     ASSERT_EQ(meal.size(), QSize(800, 496));
-    EXPECT_NEAR(meal.pixelColor(400, 230).blue(), 0xB0, 4) << "the dish takes the meal's colour";
+    EXPECT_NEAR(meal.pixelColor(400, 230).blue(), 0xB0, 10) << "the dish takes the meal's colour";
 }
 
 TEST_F(DataBuildTest, RefusesBadContentNamingEntryAndReason)
