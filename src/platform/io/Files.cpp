@@ -52,9 +52,7 @@ bool Files::write(const QString& path, const QByteArray& bytes)
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 
     // QSaveFile::commit overlooks a failure of its own flush and sync, and would put a cut file in place.
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return failed("write", path, file.errorString());
-    if (::fsync(file.handle()) != 0)
+    if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0)
         return failed("write", path, qt_error_string(errno));
     if (!file.commit())
         return failed("write", path, file.errorString());

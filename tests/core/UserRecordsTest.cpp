@@ -1,0 +1,126 @@
+#include "support/LogicTest.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+
+using UserRecordsTest = LogicTest;
+
+namespace {
+
+MeasurementObject weight(qint64 id, double kilograms)
+{
+    MeasurementObject record(id);
+    record.mes_type = MeasurementObject::WEIGHT;
+    record.unit_system = StateMachine::UNITS_METRIC;
+    record.day = 3;
+    record.month = 5;
+    record.year = 2024;
+    record.timestamp = 1717372800000;
+    record.setWeightMetric(kilograms);
+    return record;
+}
+
+} // namespace
+
+TEST(MeasurementObject, FillsTheOtherUnits)
+{
+    MeasurementObject record;
+    for (const auto& [kg, lb, oz] : {std::tuple(3.5, 7, 11), {3.62, 8, 0}, {0, 0, 0}}) {
+        record.setWeightMetric(kg);
+        EXPECT_EQ(std::pair(record.weight_lb, record.weight_oz), std::pair(lb, oz)) << kg;
+    }
+    for (const auto& [lb, oz, kg] : {std::tuple(7, 11, 3.5), {7, 0, 3.2}, {7, 16, 3.6}}) {
+        record.setWeightAmerican(lb, oz);
+        EXPECT_EQ(std::pair(record.weight_kg, record.weight_oz), std::pair(kg, oz));
+    }
+    for (const auto& [cm, ft, in] : {std::tuple(50.9, 1, 8), {60, 2, 0}, {100, 3, 3}}) {
+        record.setHeightMetric(cm);
+        EXPECT_EQ(std::tuple(record.height_cm, record.height_ft, record.height_in),
+                  std::tuple(int(cm), ft, in));
+    }
+    record.setHeightAmerican(1, 8);
+    EXPECT_EQ(record.height_cm, 51);
+
+    EXPECT_TRUE(weight(1, 0).containsData());
+    EXPECT_FALSE(weight(1, NAN).containsData());
+    EXPECT_GT(weight(1, 1e300).weight_lb, 0);
+}
+
+TEST_F(UserRecordsTest, MeasurementsSurviveARestartAndADeleteTakesExactlyOne)
+{
+    const qint64 id = (1LL << 60) + 1;
+    MeasurementObject height(id);
+    height.mes_type = MeasurementObject::HEIGHT;
+    height.setHeightAmerican(2, 1);
+    start();
+    for (const auto& each : {weight(id - 1, 6.8), weight(id, 7.25), height, weight(id + 1, 5)})
+        DataManager::setBabyMeasurement(each);
+
+    start();
+    DataManager::deleteBabyMeasurement(weight(id, 0));
+    DataManager::deleteBabyMeasurement(weight(id, 0));
+    start();
+    EXPECT_THAT(DataManager::getPrevBabyMeasurements().weights,
+                ElementsAre(weight(id - 1, 6.8), weight(id + 1, 5)));
+    EXPECT_THAT(DataManager::getPrevBabyMeasurements().heights, ElementsAre(height));
+}
+
+TEST_F(UserRecordsTest, AChangeIsAnnouncedOnceItIsOnDisk)
+{
+    start();
+    QList<qsizetype> counts;
+    for (const QString& type : {DataManagerEvent::MEASUREMENT_ADDED, DataManagerEvent::MEASUREMENT_DELETED}) {
+        DataManager::addEventListener(
+            type, &listener, [&] { counts << stored("measurements_0001")["weights"].toArray().size(); });
+    }
+    DataManager::setBabyMeasurement(weight(1, 5));
+    DataManager::deleteBabyMeasurement(weight(2, 5));
+    DataManager::deleteBabyMeasurement(weight(1, 5));
+    DataManager::removeEventListener(DataManagerEvent::MEASUREMENT_ADDED, &listener);
+    DataManager::setBabyMeasurement(weight(3, 5));
+    EXPECT_THAT(counts, ElementsAre(1, 1, 0));
+}
+
+TEST_F(UserRecordsTest, ASecondReviewReplacesTheFirstInItsPlace)
+{
+    const ReviewObject other = {.item_id = 2, .review = 2};
+    const ReviewObject recipe = {.item_id = 4, .reaction = 1};
+    const ReviewObject second = {4, 3, 29, 1, 2024, 2};
+    start();
+    DataManager::setItemReviewStatus({.item_id = 4, .review = 1}, FOODS);
+    DataManager::setItemReviewStatus(other, FOODS);
+    DataManager::setItemReviewStatus(recipe, RECIPES);
+    DataManager::setItemReviewStatus(second, FOODS);
+
+    start();
+    EXPECT_THAT(StateMachine::getReviews().foods, ElementsAre(second, other));
+    EXPECT_EQ(DataManager::getItemReview(4, RECIPES), recipe);
+    EXPECT_EQ(DataManager::getItemReview(2, RECIPES), ReviewObject{.item_id = 2});
+}
+
+TEST_F(UserRecordsTest, SoundRecordsBesideDamagedOnesLoadAndSurviveAWrite)
+{
+    const QJsonArray weights = {
+        "text", QJsonObject(), weight(1, 5).toJson(),
+        QJsonObject{{"mes_type", "weight"}, {"timestamp", 0}, {"weight_kg", "heavy"}}};
+    writeFile(storePath("measurements_0001"),
+              QJsonDocument(QJsonObject{{"weights", weights}, {"heights", 3}}).toJson());
+    writeFile(storePath("reviews_0001"),
+              R"({"foods": [null, [1], {"item_id": 4, "review": 1, "day": "x"}]})");
+    writeFile(storePath("favorites_0001"), R"({"foods": [{}, 4, "x"], "recipes": "none"})");
+
+    start();
+    DataManager::setBabyMeasurement(weight(2, 6));
+    DataManager::setItemReviewStatus({.item_id = 2, .review = 3}, FOODS);
+    for (const int id : {2, 2, 7})
+        DataManager::setItemFavoriteStatus(true, id, FOODS);
+    DataManager::setItemFavoriteStatus(false, 7, FOODS);
+
+    start();
+    EXPECT_THAT(StateMachine::getMeasurements().weights, ElementsAre(weight(1, 5), weight(2, 6)));
+    EXPECT_THAT(StateMachine::getMeasurements().heights, IsEmpty());
+    EXPECT_THAT(StateMachine::getReviews().foods, ElementsAre(ReviewObject{4, 1}, ReviewObject{2, 3}));
+    EXPECT_THAT(StateMachine::getFavorites().foods, ElementsAre(4, 2));
+    EXPECT_EQ(stored("measurements_0001")["weights"].toArray().size(), 5);
+}

@@ -1,0 +1,153 @@
+#include "platform/io/NetStream.h"
+#include "platform/io/PictureLoader.h"
+#include "platform/io/URLLoader.h"
+#include "support/DeviceTest.h"
+#include "support/LoopbackServer.h"
+
+#include <QUrl>
+
+class LoaderTest : public DeviceTest {
+protected:
+    LoopbackServer server;
+    URLLoader loader;
+};
+
+TEST_F(LoaderTest, ReadsPackagedTextWithoutItsByteOrderMark)
+{
+    writeFile(install + "/data/a.txt", "\xEF\xBB\xBFČaj");
+    EXPECT_EQ(outcome(loader, "data/a.txt"), Event::COMPLETE);
+    EXPECT_EQ(loader.text(), "Čaj");
+    EXPECT_EQ(outcome(loader, "data/missing.txt"), Event::IO_ERROR);
+}
+
+TEST_F(LoaderTest, FollowsARedirectAndPostsForms)
+{
+    server.serveRaw(
+        "/old",
+        "HTTP/1.1 302 Found\r\nConnection: close\r\nLocation: /new\r\nContent-Length: 5\r\n\r\nmoved");
+    server.serve("/new", "done=1&note=a+b%3D%C4%8D\n");
+    EXPECT_EQ(outcome(loader, server.address("/old")), Event::COMPLETE);
+    EXPECT_EQ(loader.variables(), (URLVariables{{"done", "1"}, {"note", "a b=č"}}));
+
+    const URLVariables form = {{"name", "Ana & Č"}, {"to", "a+b@example.com"}};
+    EXPECT_EQ(outcome(loader, [&] { loader.post(server.address("/new"), form); }), Event::COMPLETE);
+    EXPECT_EQ(server.requests.last().method, "POST");
+    EXPECT_EQ(QString(server.requests.last().body), "name=Ana+%26+%C4%8C&to=a%2Bb%40example.com");
+    EXPECT_TRUE(server.requests.last().headers.contains("application/x-www-form-urlencoded"));
+}
+
+TEST_F(LoaderTest, EveryKindOfFailedTransferIsOneIOError)
+{
+    writeFile(storage + "/secret", "secret");
+    const QByteArray ok = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
+    server.serve("/error", "oops", 500);
+    server.serve("/no-content-of-its-own", "", 304);
+    server.serveRaw("/cut", ok + "Content-Length: 100\r\n\r\nhalf");
+    server.serveRaw("/to-file",
+                    "HTTP/1.1 302 Found\r\nLocation: file://" + storage.toUtf8() + "/secret\r\n\r\n");
+    server.hold("/announced-huge", ok + "Content-Length: 9000000000\r\n\r\nx");
+    server.hold("/endless", ok + "\r\n" + QByteArray(Loader::MAX_BYTES + 1, 'x'));
+    for (const char* target :
+         {"/missing", "/error", "/no-content-of-its-own", "/cut", "/to-file", "/announced-huge", "/endless"})
+        EXPECT_EQ(outcome(loader, server.address(target)), Event::IO_ERROR) << target;
+
+    server.stop();
+    EXPECT_EQ(outcome(loader, server.address("/refused")), Event::IO_ERROR);
+}
+
+TEST_F(LoaderTest, AStalledTransferFailsAndHangsUp)
+{
+    bool failed = false;
+    loader.addEventListener(Event::IO_ERROR, &loader, [&] { failed = true; });
+    server.hold("/slow");
+    loader.load(server.address("/slow"));
+    waitUntil([&] { return server.isHolding(); });
+
+    Clock::advance(Loader::STALL_TIMEOUT - 1);
+    EXPECT_FALSE(failed);
+    Clock::advance(1);
+    EXPECT_TRUE(failed);
+    waitUntil([&] { return !server.isHolding(); });
+}
+
+TEST_F(LoaderTest, AnAddressFromTheNetworkReachesOnlyTheWeb)
+{
+    writeFile(install + "/data/a.txt", "secret");
+    QStringList opened;
+    Device::setBrowser([&](const QString& address) { opened << address; });
+
+    const QString path = install + "/data/a.txt";
+    for (const QString& address : QStringList{"data/a.txt", path, QUrl::fromLocalFile(path).toString(),
+                                              "data:text/plain,x", "javascript:alert(1)", "http:///a", ""}) {
+        EXPECT_EQ(outcome(loader, [&] { loader.loadFromWeb(address); }), Event::IO_ERROR)
+            << address.toStdString();
+        Device::openInBrowser(address);
+    }
+    Device::openInBrowser("https://example.org/a");
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/a"));
+}
+
+TEST_F(LoaderTest, ANewLoadDropsTheOneUnderWay)
+{
+    server.serve("/first", "first");
+    writeFile(install + "/data/second", "second");
+    const auto both = [&] {
+        loader.load(server.address("/first"));
+        loader.load("data/second");
+    };
+    EXPECT_EQ(outcome(loader, both), Event::COMPLETE);
+    EXPECT_EQ(loader.text(), "second");
+}
+
+TEST_F(LoaderTest, LoadsEndWithTheirOwnerEvenFromWithinANotice)
+{
+    server.hold("/held");
+    server.serve("/quick", "quick");
+    int notices = 0;
+    auto owner = std::make_unique<QObject>();
+    const auto start = [&](const QString& address) {
+        auto* owned = new URLLoader(owner.get());
+        for (const QString& type : {Event::COMPLETE, Event::IO_ERROR}) {
+            owned->addEventListener(type, &loader, [&] {
+                ++notices;
+                owner.reset();
+            });
+        }
+        owned->load(address);
+    };
+
+    start(server.address("/held"));
+    start("data/due-when-time-moves");
+    waitUntil([&] { return server.isHolding(); });
+    start(server.address("/quick"));
+    waitUntil([&] { return !server.isHolding(); });
+
+    Clock::advance(2 * Loader::STALL_TIMEOUT);
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(Loader::networkLoadsUnderWay(), 0);
+}
+
+TEST_F(LoaderTest, DecodesPicturesAndRefusesWhatIsNoneOrHuge)
+{
+    server.serve("/photo", pngOfSize({80, 40}));
+    server.serve("/page", "<html></html>");
+    server.serve("/huge", pngOfSize({PictureLoader::MAX_SIDE + 1, 1}));
+    PictureLoader pictures;
+
+    EXPECT_EQ(outcome(pictures, server.address("/photo")), Event::COMPLETE);
+    EXPECT_EQ(pictures.picture().size(), QSize(80, 40));
+    EXPECT_EQ(outcome(pictures, server.address("/page")), Event::IO_ERROR);
+    EXPECT_EQ(outcome(pictures, server.address("/huge")), Event::IO_ERROR);
+
+    pictures.setMaximumSize({20, 20});
+    outcome(pictures, server.address("/photo"));
+    EXPECT_EQ(pictures.picture().size(), QSize(20, 10));
+}
+
+TEST_F(LoaderTest, AStreamOpensWithItsFirstBytes)
+{
+    server.hold("/film", "HTTP/1.1 200 OK\r\nContent-Length: 9000000000\r\n\r\nstart");
+    NetStream stream({});
+    EXPECT_EQ(outcome(stream, [&] { stream.play(server.address("/film")); }), Event::COMPLETE);
+    EXPECT_EQ(outcome(stream, [&] { stream.play(server.address("/missing")); }), Event::IO_ERROR);
+}
