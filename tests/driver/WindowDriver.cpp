@@ -5,6 +5,7 @@
 #include "platform/io/Loader.h"
 #include "platform/kit/Label.h"
 #include "platform/kit/Scale9Image.h"
+#include "platform/kit/Scroller.h"
 #include "platform/kit/TextField.h"
 
 #include <QCoreApplication>
@@ -161,7 +162,14 @@ void WindowDriver::fillIn(const DisplayObject* box, const QString& text)
 void WindowDriver::scrollTo(const DisplayObject* object)
 {
     ASSERT_TRUE(object) << "there is nothing to scroll to";
-    const QPointF middle(4, window->stageHeight() / 2.0);
+    const Sprite* scroller = object->parentSprite();
+    while (scroller && !dynamic_cast<const Scroller*>(scroller))
+        scroller = scroller->parentSprite();
+    if (!scroller)
+        return;
+
+    const double left = std::max(0.0, scroller->stageBounds().left());
+    const QPointF middle(left + 4, window->stageHeight() / 2.0);
     const double stroke = middle.y() * 0.7;
     for (double before = qInf(); before != object->stageBounds().y();) {
         before = object->stageBounds().y();

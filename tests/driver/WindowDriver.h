@@ -82,9 +82,6 @@ public:
     /// What the window really draws.
     QImage picture();
 
-protected:
-    void closeWindow() { window.reset(); }
-
 private:
     std::vector<DisplayObject*> shownBelow(DisplayObject* root) const;
     bool isInView(const DisplayObject* object) const;

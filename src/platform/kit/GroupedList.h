@@ -3,26 +3,24 @@
 #include "platform/kit/RecyclingList.h"
 
 /// A list of groups, each with a header record in `group` and its items in `children`.
-/// `Groups` is the sequence of them, which the list shares and does not copy.
-template <typename Groups>
+template <typename Group>
 class GroupedList : public RecyclingList {
 public:
-    using GroupHeader = decltype(Groups::value_type::group);
-    using Item = typename decltype(Groups::value_type::children)::value_type;
+    using GroupHeader = decltype(Group::group);
+    using Item = typename decltype(Group::children)::value_type;
 
     /// Both to be set before the groups.
     std::function<ItemRenderer<GroupHeader>*()> headerRendererFactory;
     std::function<ItemRenderer<Item>*()> itemRendererFactory;
 
-    /// Null until groups were given.
-    const std::shared_ptr<const Groups>& dataProvider() const { return groups; }
-    void setDataProvider(std::shared_ptr<const Groups> newGroups)
+    const QList<Group>& dataProvider() const { return groups; }
+    void setDataProvider(QList<Group> newGroups)
     {
         groups = std::move(newGroups);
         places.clear();
         std::vector<int> kinds;
-        for (int group = 0; groups && group < int(groups->size()); ++group) {
-            for (int item = kHeader; item < int((*groups)[group].children.size()); ++item) {
+        for (int group = 0; group < int(groups.size()); ++group) {
+            for (int item = kHeader; item < int(groups.at(group).children.size()); ++item) {
                 places.push_back({group, item});
                 kinds.push_back(item == kHeader ? HeaderRow : ItemRow);
             }
@@ -49,7 +47,7 @@ protected:
         if (const Item* item = itemAt(places[row]))
             static_cast<ItemRenderer<Item>&>(renderer).setData(*item);
         else
-            static_cast<ItemRenderer<GroupHeader>&>(renderer).setData((*groups)[places[row].group].group);
+            static_cast<ItemRenderer<GroupHeader>&>(renderer).setData(groups.at(places[row].group).group);
     }
 
 private:
@@ -63,9 +61,9 @@ private:
 
     const Item* itemAt(Place place) const
     {
-        return place.item == kHeader ? nullptr : &(*groups)[place.group].children[place.item];
+        return place.item == kHeader ? nullptr : &groups.at(place.group).children[place.item];
     }
 
-    std::shared_ptr<const Groups> groups;
+    QList<Group> groups;
     std::vector<Place> places;
 };

@@ -9,8 +9,8 @@ public:
     /// To be set before the items.
     std::function<ItemRenderer<Item>*()> itemRendererFactory;
 
-    const std::vector<Item>& dataProvider() const { return items; }
-    void setDataProvider(std::vector<Item> newItems)
+    const QList<Item>& dataProvider() const { return items; }
+    void setDataProvider(QList<Item> newItems)
     {
         items = std::move(newItems);
         setRows(std::vector<int>(items.size()));
@@ -23,9 +23,9 @@ protected:
     RowRenderer* createRenderer(int) override { return itemRendererFactory(); }
     void fill(RowRenderer& renderer, int row) override
     {
-        static_cast<ItemRenderer<Item>&>(renderer).setData(items[row]);
+        static_cast<ItemRenderer<Item>&>(renderer).setData(items.at(row));
     }
 
 private:
-    std::vector<Item> items;
+    QList<Item> items;
 };

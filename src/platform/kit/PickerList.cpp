@@ -75,7 +75,7 @@ void PickerList::open()
     list->itemRendererFactory = [this] { return new PickerRow(style.rowFormat, style.rowPadding); };
     list->setBackgroundSkin(style.makeBackground());
     list->setPadding(style.padding);
-    list->setDataProvider({rows.begin(), rows.end()});
+    list->setDataProvider(rows);
     const QRectF room = popUp->localBounds().marginsRemoved(style.margins);
     list->setSize(room.width(), std::min(list->height(), room.height()));
     list->setPosition(room.x(), std::round(room.center().y() - list->height() / 2));

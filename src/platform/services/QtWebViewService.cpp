@@ -101,8 +101,9 @@ bool QtWebViewService::isSupported() const
 WebView* QtWebViewService::create(QObject* owner, const QRect& viewPort, const WebView::Options& options)
 {
     // Media always plays inline here; whether it may start by itself is a switch of the whole engine.
-    if (!options.mediaNeedsUserAction && !qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--autoplay-policy=no-user-gesture-required");
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!options.mediaNeedsUserAction && !flags.contains("--autoplay-policy"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + " --autoplay-policy=no-user-gesture-required");
 
     auto* view = new QtWebView(owner, options);
     view->setViewPort(viewPort);

@@ -122,7 +122,7 @@ TEST_F(Scrolling, ListReusesItsRenderersAndRefusesASelectionWhileItScrolls)
         ++made;
         return new NumberRow;
     };
-    std::vector<int> numbers(1000);
+    QList<int> numbers(1000);
     std::iota(numbers.begin(), numbers.end(), 0);
     list->setDataProvider(numbers);
 

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "screens/ExtendedScreen.h"
+
+class FoodListScreen : public ExtendedScreen { };

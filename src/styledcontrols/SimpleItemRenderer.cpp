@@ -1,0 +1,42 @@
+#include "styledcontrols/SimpleItemRenderer.h"
+
+#include "core/BabyUtilities.h"
+#include "platform/text/PlainText.h"
+#include "ui/TouchableButton.h"
+
+SimpleItemRenderer::SimpleItemRenderer()
+    : TappableRow(TouchableButton::movement_tolerance)
+{
+}
+
+void SimpleItemRenderer::initialize()
+{
+    addVerticalLine(this, px(390))->setX(px(86));
+    add<Quad>(px(390) + 2, px(320) + 2, kHairline)->setPosition(px(53) - 1, px(74) - 1);
+    picture = addPicture(this);
+    picture->setPosition(px(53), px(74));
+
+    title = add<Label>(bold(40, kInk));
+    excerpt = add<Label>(regular(36, kInk));
+    for (Label* text : {title, excerpt}) {
+        text->setPosition(px(485), px(80));
+        text->setWrapWidth(px(530));
+    }
+}
+
+void SimpleItemRenderer::commitData()
+{
+    if (!data() || !owner())
+        return;
+    const BlogPost& post = *data();
+    item_id = post.id;
+    url = post.url;
+    title->setText(PlainText::fromHtml(post.title).toUpper());
+    if (picture->source() != post.thumbnail)
+        picture->setWebSource(post.thumbnail);
+
+    const QString paragraphs = BabyUtilities::stripChars(BabyUtilities::stripChars(post.excerpt, "<p>"), "</p>");
+    const int length = title->height() > px(30) ? 120 : 160;
+    excerpt->setText(PlainText::left(PlainText::fromHtml(paragraphs), length) + "...");
+    excerpt->setY(title->bounds().bottom() + px(20));
+}

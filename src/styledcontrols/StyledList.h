@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/ScrollDirectionRule.h"
+#include "ui/Theme.h"
+
+/// What the catalogue list and the news list share, over either kind of kit list: the look, the
+/// scroll-direction rule, and leaving for the selected row's screen.
+template <typename KitList>
+class StyledList : public KitList, public ScrollDirectionRule {
+public:
+    /// To be called after jumping to `StateMachine::list_scroll_position`.
+    void resetValues() { restartAt(StateMachine::list_scroll_position); }
+
+protected:
+    StyledList()
+        : ScrollDirectionRule(this, 30)
+    {
+        this->setBackgroundSkin(new Quad(0, 0, kWhite));
+        this->addEventListener(Event::CHANGE, this, &StyledList::onSelectionChanged);
+    }
+
+    /// Notes the selected item for the next screen, and returns the request for that screen.
+    virtual QString handOverSelection() = 0;
+
+private:
+    void onSelectionChanged()
+    {
+        if (!this->selectedItem())
+            return;
+        StateMachine::list_scroll_position = this->scrollPosition();
+        StateMachine::transition->direction = SlideSettings::DIRECTION_LEFT;
+        this->dispatchEventWith(handOverSelection(), true);
+    }
+};

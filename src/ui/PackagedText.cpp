@@ -1,0 +1,35 @@
+#include "ui/PackagedText.h"
+
+#include "core/StateMachine.h"
+#include "platform/device/DebugConsole.h"
+
+namespace {
+
+QString pathIn(const QString& language, const QString& file)
+{
+    return "data/" + language + '/' + file;
+}
+
+} // namespace
+
+QString PackagedText::pathOf(const QString& file)
+{
+    return pathIn(StateMachine::app_language, file);
+}
+
+void PackagedText::load(const QString& path, const QString& fallbackPath, const QString& fallbackName, Receiver onLoaded)
+{
+    loader.removeEventListener(Event::COMPLETE, &loader);
+    loader.removeEventListener(Event::IO_ERROR, &loader);
+    loader.addOnceListener(Event::COMPLETE, &loader, [this, onLoaded] { onLoaded(loader.text()); });
+    loader.addOnceListener(Event::IO_ERROR, &loader, [this, fallbackPath, fallbackName] {
+        trace("REQUESTED FILE NOT FOUND. LOADING ", fallbackName, ": ", fallbackPath);
+        loader.load(fallbackPath);
+    });
+    loader.load(path);
+}
+
+void PackagedText::loadOrCroatian(const QString& language, const QString& file, Receiver onLoaded)
+{
+    load(pathIn(language, file), pathIn(StateMachine::LANG_HR, file), "Hrvatski", std::move(onLoaded));
+}

@@ -1,0 +1,31 @@
+#include "ui/TextInputBox.h"
+
+#include "ui/Theme.h"
+
+TextInputBox::TextInputBox(const Scale9Textures& textures, double sirina, double visina, const QString& prompt, const QString& typical_text)
+    : input(add<TextInput>(boldField(55, kBlack), boldField(52, 0xE9E9E9)))
+{
+    auto* frame = new Scale9Image(textures);
+    frame->setSize(sirina, visina);
+    addChildAt(frame, 0);
+
+    constexpr double kIndent = 5;
+    input->setX(kIndent);
+    input->setSize(sirina - kIndent, visina);
+    input->setPadding(QMargins(px(8), 0, px(8), 0));
+    input->setPrompt(prompt);
+    input->setTypicalText(typical_text.size() > 1 ? typical_text : prompt);
+
+    if (prompt.size() < 5)
+        setRestrictions(int(prompt.size()), "0-9");
+    else
+        setRestrictions(prompt.contains("e-mail") ? 40 : 13);
+    addEventListener(Event::SELECT, this, &TextInputBox::setFocus);
+}
+
+void TextInputBox::setRestrictions(int max, const QString& allowed)
+{
+    input->setMaxChars(max);
+    if (!allowed.isEmpty())
+        input->setRestrict(allowed);
+}

@@ -1,0 +1,123 @@
+#include "driver/AppTest.h"
+
+#include "platform/device/Device.h"
+#include "platform/kit/ScreenNavigator.h"
+#include "styledcontrols/BabyHeader.h"
+#include "ui/ImageButton.h"
+#include "ui/VexelScene.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+#include <filesystem>
+
+AppTest::AppTest()
+{
+    Device::setStorageFolder(folder.filePath("storage"));
+    Device::setInstallFolder(ORVENA_BUILD_FOLDER);
+    Device::setSystemDescription("Android");
+    Device::setExitHandler([this] { ++exitRequests; });
+    Device::setBrowser([this](const QString& address) { openedInBrowser.append(address); });
+}
+
+AppTest::~AppTest()
+{
+    quit();
+    Device::setExitHandler({});
+    Device::setBrowser({});
+}
+
+void AppTest::completeFirstRun(const Profile& profile)
+{
+    quit();
+    StateMachine::init();
+    StateMachine::acceptEula();
+    StateMachine::selectLanguage(profile.language);
+    StateMachine::setUnitSystem(profile.units);
+    StateMachine::updateBabyInfo(profile.birthday, profile.name, profile.gender);
+    StateMachine::completeSetup();
+    StateMachine::shutDown();
+}
+
+void AppTest::start()
+{
+    quit();
+    openWindow(stageSize);
+    application = std::make_unique<Orvena>();
+    application->addTo(nativeStage());
+    nativeStage().dispatchEventWith(Event::RESIZE);
+    wait(1000);
+}
+
+void AppTest::startAtMainMenu(const Profile& profile)
+{
+    completeFirstRun(profile);
+    start();
+    settle();
+    ASSERT_EQ(screenID(), ScreenId::MAIN_MENU);
+}
+
+void AppTest::choose(const QString& text)
+{
+    ASSERT_TRUE(findText(text)) << text.toStdString() << " is not among: " << texts().join(" | ").toStdString();
+    scrollTo(findText(text));
+    tap(text);
+    settle();
+}
+
+void AppTest::goBack()
+{
+    tap(find<ImageButton>(find<BabyHeader>(screen())));
+    settle();
+}
+
+void AppTest::open(const QString& screenId)
+{
+    VexelScene::navigator->showScreen(screenId);
+    settle();
+}
+
+QString AppTest::screenID() const
+{
+    return VexelScene::navigator ? VexelScene::navigator->activeScreenID() : QString();
+}
+
+Screen* AppTest::screen() const
+{
+    return VexelScene::navigator->activeScreen();
+}
+
+QJsonObject AppTest::stored(const QString& storeName) const
+{
+    QFile file(Device::storageFolder() + '/' + storeName + ".json");
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+}
+
+void AppTest::replacePackagedFile(const QString& path, const QByteArray& content)
+{
+    removePackagedFile(path);
+    QFile file(folder.filePath(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+void AppTest::removePackagedFile(const QString& path)
+{
+    useOwnPackagedFiles();
+    QFile::remove(folder.filePath(path));
+}
+
+void AppTest::screenshot(const QString& name)
+{
+    if (const QString target = qEnvironmentVariable("ORVENA_SCREENSHOTS"); !target.isEmpty())
+        picture().save(target + '/' + name + ".png");
+}
+
+void AppTest::useOwnPackagedFiles()
+{
+    if (Device::installFolder() == folder.path())
+        return;
+    using std::filesystem::copy_options;
+    std::filesystem::copy(ORVENA_BUILD_FOLDER "/data", folder.filePath("data").toStdString(), copy_options::recursive | copy_options::create_symlinks);
+    Device::setInstallFolder(folder.path());
+}
