@@ -27,7 +27,8 @@ int fail(const QString& reason, int exitCode = 1)
 bool hasDisplay()
 {
     const auto isSet = [](const char* name) { return !qEnvironmentVariableIsEmpty(name); };
-    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || (isSet("QT_QPA_PLATFORM") && qgetenv("QT_QPA_PLATFORM") != "xcb");
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY")
+        || (isSet("QT_QPA_PLATFORM") && qgetenv("QT_QPA_PLATFORM") != "xcb");
 }
 
 /// The libraries' remarks are of no use to a parent: without the debug console, only a fatal one is shown.
@@ -42,7 +43,8 @@ void prepareQt(const HostOptions& options)
     setDebugConsoleEnabled(options.debug);
     if (!options.debug) {
         qInstallMessageHandler(printOnlyFatalMessages);
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --disable-logging --log-level=3");
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+                qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --disable-logging --log-level=3");
     }
     // The stage is measured in real pixels, and one thread runs touches, tweens and drawing in turn.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -65,11 +67,13 @@ QSize defaultStageSize()
 void announceForegroundChanges(QGuiApplication& application)
 {
     // The first time that the window gets the focus is the start, not a return to the foreground.
-    QObject::connect(&application, &QGuiApplication::applicationStateChanged, [hasLeft = false](Qt::ApplicationState state) mutable {
-        const bool isActive = state == Qt::ApplicationActive;
-        if (std::exchange(hasLeft, !isActive) == isActive)
-            Device::events().dispatchEventWith(isActive ? Device::ACTIVATE : Device::DEACTIVATE);
-    });
+    QObject::connect(&application, &QGuiApplication::applicationStateChanged,
+                     [hasLeft = false](Qt::ApplicationState state) mutable {
+                         const bool isActive = state == Qt::ApplicationActive;
+                         if (std::exchange(hasLeft, !isActive) == isActive)
+                             Device::events().dispatchEventWith(isActive ? Device::ACTIVATE
+                                                                         : Device::DEACTIVATE);
+                     });
 }
 
 } // namespace

@@ -15,7 +15,8 @@ QSize parseSize(const QString& text)
 {
     const auto match = QRegularExpression(R"(^(\d{1,5})x(\d{1,5})$)").match(text);
     const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
-    const bool isUsable = std::min(size.width(), size.height()) >= kSmallestSide && std::max(size.width(), size.height()) <= kLargestSide;
+    const bool isUsable = std::min(size.width(), size.height()) >= kSmallestSide
+        && std::max(size.width(), size.height()) <= kLargestSide;
     return isUsable ? size : QSize();
 }
 
@@ -42,7 +43,8 @@ HostOptions HostOptions::parse(const QStringList& arguments)
     options.debug = parser.isSet("debug");
 
     options.size = parseSize(parser.value("size"));
-    require("size", options.size.isValid(), QString("a size such as 540x960, each side from %1 to %2").arg(kSmallestSide).arg(kLargestSide));
+    require("size", options.size.isValid(),
+            QString("a size such as 540x960, each side from %1 to %2").arg(kSmallestSide).arg(kLargestSide));
 
     if (!parser.value("storage").isEmpty())
         options.storage = QDir(parser.value("storage")).absolutePath();

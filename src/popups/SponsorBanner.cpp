@@ -28,8 +28,10 @@ SponsorBanner::SponsorBanner()
     const double k = fit * kInset * (StateMachine::device_os == StateMachine::OS_IOS ? kInset : 1);
 
     picture->image->setTextureScale(k);
-    picture->setPosition(int((screen.width() - kPicture.width() * k) / 2), int((screen.height() - kPicture.height() * k) / 2));
-    closeButton->setPosition(int(picture->x() + kPicture.width() * k - closeButton->width() / 2), int(picture->y() - closeButton->height() / 2));
+    picture->setPosition(int((screen.width() - kPicture.width() * k) / 2),
+                         int((screen.height() - kPicture.height() * k) / 2));
+    closeButton->setPosition(int(picture->x() + kPicture.width() * k - closeButton->width() / 2),
+                             int(picture->y() - closeButton->height() / 2));
     for (DisplayObject* part : displayChildren())
         part->setAlpha(0);
 

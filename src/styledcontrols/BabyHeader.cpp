@@ -9,7 +9,8 @@
 
 #include <QScopedValueRollback>
 
-BabyHeader::BabyHeader(QString backRequest, QList<FilterRow> filterRows, std::function<void(int)> onFilter, std::function<void()> onFilterClose)
+BabyHeader::BabyHeader(QString backRequest, QList<FilterRow> filterRows, std::function<void(int)> onFilter,
+                       std::function<void()> onFilterClose)
     : backFunction(std::move(backRequest))
     , rows(std::move(filterRows))
     , filterFunction(std::move(onFilter))

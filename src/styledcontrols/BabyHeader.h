@@ -11,7 +11,9 @@ class ImageButton;
 class BabyHeader : public Header {
 public:
     /// Without a back request there is no left button, and without rows no drop-down.
-    explicit BabyHeader(QString backFunction, QList<FilterRow> rows = {}, std::function<void(int code)> filterFunction = {}, std::function<void()> filterCloseFunction = {});
+    explicit BabyHeader(QString backFunction, QList<FilterRow> rows = {},
+                        std::function<void(int code)> filterFunction = {},
+                        std::function<void()> filterCloseFunction = {});
 
     /// Selects that row, or none for -1, without calling the filter function, and makes the search term
     /// the prompt.

@@ -5,7 +5,8 @@
 #include "ui/Theme.h"
 
 BabyToggle::BabyToggle(const QString& startPosition, const QString& leftText, const QString& rightText)
-    : toggle(add<ToggleSwitch>(ToggleButton_Bmp::texture().withScale(1 / StateMachine::screen_scale), ToggleTrack_Bmp::texture().withScale(1 / StateMachine::screen_scale)))
+    : toggle(add<ToggleSwitch>(ToggleButton_Bmp::texture().withScale(1 / StateMachine::screen_scale),
+                               ToggleTrack_Bmp::texture().withScale(1 / StateMachine::screen_scale)))
     , leftLabel(add<Label>(bold(36), leftText))
     , rightLabel(add<Label>(bold(36), rightText))
 {

@@ -10,7 +10,8 @@ public:
     static inline const QString POSITION_LEFT = QStringLiteral("POSITION_LEFT");
     static inline const QString POSITION_RIGHT = QStringLiteral("POSITION_RIGHT");
 
-    explicit BabyToggle(const QString& startPosition = {}, const QString& leftText = {}, const QString& rightText = {});
+    explicit BabyToggle(const QString& startPosition = {}, const QString& leftText = {},
+                        const QString& rightText = {});
 
     void updateLanguage(const QString& leftText, const QString& rightText);
 

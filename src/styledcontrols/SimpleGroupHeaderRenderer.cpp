@@ -7,16 +7,11 @@ namespace {
 Texture iconOf(int groupType)
 {
     static const QHash<int, QString> kIcons{
-        {2, "food-list-icon-cereal"},
-        {3, "food-list-icon-vegetable"},
-        {4, "food-list-icon-protein"},
-        {5, "food-list-icon-milk"},
-        {6, "food-list-icon-fat"},
-        {7, "food-list-icon-spice"},
-        {11, "recipe-list-icon-fish"},
-        {12, "recipe-list-icon-finger-food"},
-        {13, "recipe-list-icon-juice"},
-        {14, "recipe-list-icon-birthday"},
+        {2, "food-list-icon-cereal"},   {3, "food-list-icon-vegetable"},
+        {4, "food-list-icon-protein"},  {5, "food-list-icon-milk"},
+        {6, "food-list-icon-fat"},      {7, "food-list-icon-spice"},
+        {11, "recipe-list-icon-fish"},  {12, "recipe-list-icon-finger-food"},
+        {13, "recipe-list-icon-juice"}, {14, "recipe-list-icon-birthday"},
     };
     return listSprite(kIcons.value(groupType, "food-list-icon-fruit"));
 }

@@ -7,7 +7,8 @@
 class SimpleGroupItemRenderer : public CatalogueRow {
 public:
     SimpleGroupItemRenderer()
-        : CatalogueRow({.height = 170, .textX = 175, .circleY = 32}, TouchableButton::movement_tolerance, true)
+        : CatalogueRow({.height = 170, .textX = 175, .circleY = 32}, TouchableButton::movement_tolerance,
+                       true)
     {
     }
 };

@@ -35,7 +35,8 @@ void SimpleItemRenderer::commitData()
     if (picture->source() != post.thumbnail)
         picture->setWebSource(post.thumbnail);
 
-    const QString paragraphs = BabyUtilities::stripChars(BabyUtilities::stripChars(post.excerpt, "<p>"), "</p>");
+    const QString paragraphs =
+        BabyUtilities::stripChars(BabyUtilities::stripChars(post.excerpt, "<p>"), "</p>");
     const int length = title->height() > px(30) ? 120 : 160;
     excerpt->setText(PlainText::left(PlainText::fromHtml(paragraphs), length) + "...");
     excerpt->setY(title->bounds().bottom() + px(20));

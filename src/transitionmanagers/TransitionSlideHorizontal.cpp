@@ -9,11 +9,13 @@ TransitionSlideHorizontal::TransitionSlideHorizontal(ScreenNavigator* navigator)
     , navigator(navigator)
 {
     navigator->setTransition([this](Screen* oldScreen, Screen* newScreen, std::function<void()> onComplete) {
-        onTransition(static_cast<ExtendedScreen*>(oldScreen), static_cast<ExtendedScreen*>(newScreen), std::move(onComplete));
+        onTransition(static_cast<ExtendedScreen*>(oldScreen), static_cast<ExtendedScreen*>(newScreen),
+                     std::move(onComplete));
     });
 }
 
-void TransitionSlideHorizontal::onTransition(ExtendedScreen* oldScreen, ExtendedScreen* newScreen, std::function<void()> onComplete)
+void TransitionSlideHorizontal::onTransition(ExtendedScreen* oldScreen, ExtendedScreen* newScreen,
+                                             std::function<void()> onComplete)
 {
     if (Tweener::isTweening(oldScreen))
         Tweener::removeAllTweens();
@@ -46,7 +48,10 @@ void TransitionSlideHorizontal::doTransition()
     savedNewScreen->setX(from);
     if (type == TYPE_PUSH)
         Tweener::addTween(savedOldScreen, {.x = -from, .time = time, .easing = Easing::EaseInOutCubic});
-    Tweener::addTween(savedNewScreen, {.x = 0, .time = time, .easing = Easing::EaseInOutCubic, .onComplete = [this] { tween_onComplete(); }});
+    Tweener::addTween(savedNewScreen,
+                      {.x = 0, .time = time, .easing = Easing::EaseInOutCubic, .onComplete = [this] {
+                           tween_onComplete();
+                       }});
 }
 
 void TransitionSlideHorizontal::tween_onComplete()

@@ -2,6 +2,7 @@
 
 #include "core/SlideSettings.h"
 
+#include <QObject>
 #include <QPointer>
 
 #include <functional>

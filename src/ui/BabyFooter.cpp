@@ -56,13 +56,16 @@ void BabyFooter::hideMe(double time)
     const double below = defY + visina + 1;
     if (!std::exchange(shown, false) && isAtOrMovingTo(below))
         return;
-    Tweener::addTween(this, {.y = below, .time = time, .easing = Easing::EaseOutCubic, .onComplete = [this] { setVisible(false); }});
+    Tweener::addTween(this, {.y = below, .time = time, .easing = Easing::EaseOutCubic, .onComplete = [this] {
+                                 setVisible(false);
+                             }});
 }
 
 void BabyFooter::addTab(double width, const QString& key, const QString& icon)
 {
     const TextureAtlas& atlas = Assets::getFooterAtlas();
-    auto* tab = add<FooterButton>(width, visina, translated(key), atlas.getTexture(icon + "-white"), atlas.getTexture(icon));
+    auto* tab = add<FooterButton>(width, visina, translated(key), atlas.getTexture(icon + "-white"),
+                                  atlas.getTexture(icon));
     tab->setX(tabs.empty() ? 0 : tabs.back()->bounds().right());
     tabs.push_back(tab);
     tab->addEventListener(Event::SELECT, this, [this, number = int(tabs.size())] { onTabSelected(number); });
@@ -79,8 +82,10 @@ void BabyFooter::onTabSelected(int tab)
     }
 
     const bool foods = tab == TAB_FOODS;
-    const bool goesBack = StateMachine::active_screen_ID == (foods ? ScreenId::FOOD_DETAILS : ScreenId::RECIPE_DETAILS);
-    StateMachine::setTransitionEffects(0.5, goesBack ? SlideSettings::DIRECTION_RIGHT : SlideSettings::DIRECTION_LEFT);
+    const bool goesBack =
+        StateMachine::active_screen_ID == (foods ? ScreenId::FOOD_DETAILS : ScreenId::RECIPE_DETAILS);
+    StateMachine::setTransitionEffects(
+        0.5, goesBack ? SlideSettings::DIRECTION_RIGHT : SlideSettings::DIRECTION_LEFT);
     navigator->showScreen(foods ? ScreenId::FOOD_LIST : ScreenId::RECIPE_LIST);
 }
 

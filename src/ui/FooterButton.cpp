@@ -3,7 +3,8 @@
 #include "platform/display/QuadBatch.h"
 #include "ui/Theme.h"
 
-FooterButton::FooterButton(double width, double height, const QString& text, Texture litIcon, Texture unlitIcon)
+FooterButton::FooterButton(double width, double height, const QString& text, Texture litIcon,
+                           Texture unlitIcon)
     : litIcon(std::move(litIcon))
     , unlitIcon(std::move(unlitIcon))
     , greyBackground(add<Quad>(width, height, 0xE9E9E9))

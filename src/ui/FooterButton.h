@@ -11,7 +11,8 @@ class QuadBatch;
 /// One tab of the footer. It starts unlit.
 class FooterButton : public TouchableButton {
 public:
-    FooterButton(double width, double height, const QString& text, Texture litIcon = {}, Texture unlitIcon = {});
+    FooterButton(double width, double height, const QString& text, Texture litIcon = {},
+                 Texture unlitIcon = {});
 
     void activateMe() { setLit(true); }
     void deactivateMe() { setLit(false); }

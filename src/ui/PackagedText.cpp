@@ -17,7 +17,8 @@ QString PackagedText::pathOf(const QString& file)
     return pathIn(StateMachine::app_language, file);
 }
 
-void PackagedText::load(const QString& path, const QString& fallbackPath, const QString& fallbackName, Receiver onLoaded)
+void PackagedText::load(const QString& path, const QString& fallbackPath, const QString& fallbackName,
+                        Receiver onLoaded)
 {
     loader.removeEventListener(Event::COMPLETE, &loader);
     loader.removeEventListener(Event::IO_ERROR, &loader);

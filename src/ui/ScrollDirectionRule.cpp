@@ -14,7 +14,8 @@ void ScrollDirectionRule::enableExtendedScrollingEvents()
     if (scroller->hasEventListener(Scroller::SCROLL))
         return;
     scroller->addEventListener(Scroller::SCROLL, &listener, [this] { onScroll(); });
-    scroller->addEventListener(Scroller::SCROLL_START, &listener, [this] { starting_scroll_position = scroller->scrollPosition(); });
+    scroller->addEventListener(Scroller::SCROLL_START, &listener,
+                               [this] { starting_scroll_position = scroller->scrollPosition(); });
     scroller->addEventListener(Scroller::SCROLL_COMPLETE, &listener, [this] { upSent = downSent = false; });
 }
 

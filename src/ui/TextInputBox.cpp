@@ -2,7 +2,8 @@
 
 #include "ui/Theme.h"
 
-TextInputBox::TextInputBox(const Scale9Textures& textures, double sirina, double visina, const QString& prompt, const QString& typical_text)
+TextInputBox::TextInputBox(const Scale9Textures& textures, double sirina, double visina,
+                           const QString& prompt, const QString& typical_text)
     : input(add<TextInput>(boldField(55, kBlack), boldField(52, 0xE9E9E9)))
 {
     auto* frame = new Scale9Image(textures);

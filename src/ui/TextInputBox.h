@@ -9,7 +9,8 @@
 class TextInputBox : public TouchableButton {
 public:
     /// `sirina` and `visina` are its width and height in pixels.
-    TextInputBox(const Scale9Textures& textures, double sirina, double visina, const QString& prompt = {}, const QString& typical_text = {});
+    TextInputBox(const Scale9Textures& textures, double sirina, double visina, const QString& prompt = {},
+                 const QString& typical_text = {});
 
     void setFocus() { input->setFocus(); }
     /// Replaces the prompt; the limits stay.

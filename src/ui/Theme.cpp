@@ -81,7 +81,9 @@ Quad* addVerticalLine(Sprite* parent, double length, QRgb color)
 
 Scale9Textures buttonSkin()
 {
-    return {listSprite(isGirl() ? "food-list-picker-list-button-female" : "food-list-picker-list-button-male"), kButtonGrid};
+    return {
+        listSprite(isGirl() ? "food-list-picker-list-button-female" : "food-list-picker-list-button-male"),
+        kButtonGrid};
 }
 
 Scale9Textures neutralButtonSkin()

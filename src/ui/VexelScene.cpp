@@ -39,16 +39,11 @@ void addScreen(const QString& id, QHash<QString, QString> requests)
 QString backKeyTarget(const QString& screen)
 {
     static const QHash<QString, QString> kTargets{
-        {ScreenId::FOOD_LIST, ScreenId::MAIN_MENU},
-        {ScreenId::RECIPE_LIST, ScreenId::MAIN_MENU},
-        {ScreenId::CALENDAR, ScreenId::MAIN_MENU},
-        {ScreenId::ABOUT_APP, ScreenId::MAIN_MENU},
-        {ScreenId::POST_LIST, ScreenId::MAIN_MENU},
-        {ScreenId::SETTINGS, ScreenId::MAIN_MENU},
-        {ScreenId::MEASUREMENTS, ScreenId::MAIN_MENU},
-        {ScreenId::FOOD_DETAILS, ScreenId::FOOD_LIST},
-        {ScreenId::RECIPE_DETAILS, ScreenId::RECIPE_LIST},
-        {ScreenId::POST, ScreenId::POST_LIST},
+        {ScreenId::FOOD_LIST, ScreenId::MAIN_MENU},        {ScreenId::RECIPE_LIST, ScreenId::MAIN_MENU},
+        {ScreenId::CALENDAR, ScreenId::MAIN_MENU},         {ScreenId::ABOUT_APP, ScreenId::MAIN_MENU},
+        {ScreenId::POST_LIST, ScreenId::MAIN_MENU},        {ScreenId::SETTINGS, ScreenId::MAIN_MENU},
+        {ScreenId::MEASUREMENTS, ScreenId::MAIN_MENU},     {ScreenId::FOOD_DETAILS, ScreenId::FOOD_LIST},
+        {ScreenId::RECIPE_DETAILS, ScreenId::RECIPE_LIST}, {ScreenId::POST, ScreenId::POST_LIST},
     };
     return kTargets.value(screen);
 }
@@ -140,7 +135,8 @@ void VexelScene::addScreens()
     addScreen<EulaScreen>(ScreenId::EULA, {mainMenu, setup});
     addScreen<InstructionsScreen>(ScreenId::INSTRUCTIONS, {mainMenu, settings});
     addScreen<SetupScreen>(ScreenId::SETUP_SCREEN, {mainMenu});
-    addScreen<MainMenuScreen>(ScreenId::MAIN_MENU, {foods, recipes, calendar, postList, about, settings, measurements});
+    addScreen<MainMenuScreen>(ScreenId::MAIN_MENU,
+                              {foods, recipes, calendar, postList, about, settings, measurements});
     addScreen<FoodListScreen>(ScreenId::FOOD_LIST, {mainMenu, food});
     addScreen<FoodDetailsScreen>(ScreenId::FOOD_DETAILS, {foods, recipe, calendar});
     addScreen<AboutAppScreen>(ScreenId::ABOUT_APP, {mainMenu});

@@ -59,7 +59,8 @@ void AppTest::startAtMainMenu(const Profile& profile)
 
 void AppTest::choose(const QString& text)
 {
-    ASSERT_TRUE(findText(text)) << text.toStdString() << " is not among: " << texts().join(" | ").toStdString();
+    ASSERT_TRUE(findText(text)) << text.toStdString()
+                                << " is not among: " << texts().join(" | ").toStdString();
     scrollTo(findText(text));
     tap(text);
     settle();
@@ -118,6 +119,7 @@ void AppTest::useOwnPackagedFiles()
     if (Device::installFolder() == folder.path())
         return;
     using std::filesystem::copy_options;
-    std::filesystem::copy(ORVENA_BUILD_FOLDER "/data", folder.filePath("data").toStdString(), copy_options::recursive | copy_options::create_symlinks);
+    std::filesystem::copy(ORVENA_BUILD_FOLDER "/data", folder.filePath("data").toStdString(),
+                          copy_options::recursive | copy_options::create_symlinks);
     Device::setInstallFolder(folder.path());
 }

@@ -14,7 +14,10 @@ QString PlainText::fromHtml(const QString& html)
         done = markup.capturedEnd();
         // Between two marks, so that an entity for a space is not trimmed away.
         if (markup.hasCaptured(1))
-            text += QTextDocumentFragment::fromHtml('|' + markup.captured(1) + '|').toPlainText().sliced(1).chopped(1);
+            text += QTextDocumentFragment::fromHtml('|' + markup.captured(1) + '|')
+                        .toPlainText()
+                        .sliced(1)
+                        .chopped(1);
     }
     return text + html.sliced(done);
 }
