@@ -1,5 +1,15 @@
 #pragma once
 
+#include "platform/device/Timer.h"
 #include "screens/ExtendedScreen.h"
 
-class SplashScreen : public ExtendedScreen { };
+/// The logo and a picture for one second, then the main menu, or the wizard while setup is not complete.
+class SplashScreen : public ExtendedScreen {
+protected:
+    void initialize() override;
+
+private:
+    void onTimer();
+
+    Timer timer;
+};
