@@ -21,15 +21,14 @@ QStringList DataBuild::run() const
     Problems problems;
     const FontDescriptor bold = readFont(fontFolder + "/lato-bold.fnt", problems);
     const FontDescriptor regular = readFont(fontFolder + "/lato-regular.fnt", problems);
-    if (!problems.lines().isEmpty() && !draft)
+    if (!problems.lines().isEmpty())
         return problems.lines();
 
     const ArtFolder art(sourceFolder + "/art");
     const Content content = ContentReader::read(sourceFolder, problems);
     ContentRules(content, art, problems).check();
-    if (!bold.glyphs.isEmpty()) // draft
-        TextFit(bold, regular, problems).check(content);
-    if (!problems.lines().isEmpty() && !draft)
+    TextFit(bold, regular, problems).check(content);
+    if (!problems.lines().isEmpty())
         return problems.lines();
 
     DataFolder data(buildFolder + "/data", problems);

@@ -13,5 +13,4 @@ struct DataBuild {
     QString fontFolder;
     /// The folder in which data/ is made.
     QString buildFolder;
-    bool draft = false;
 };
