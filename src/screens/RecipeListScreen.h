@@ -1,5 +1,22 @@
 #pragma once
 
-#include "screens/ExtendedScreen.h"
+#include "core/DataManager.h"
+#include "screens/CatalogueListScreen.h"
+#include "styledcontrols/BabyGroupedList.h"
+#include "styledcontrols/TallGroupItemRenderer.h"
 
-class RecipeListScreen : public ExtendedScreen { };
+/// The recipes in their groups.
+class RecipeListScreen : public CatalogueListScreen {
+public:
+    RecipeListScreen()
+        : CatalogueListScreen({
+            .listType = BabyGroupedList::TYPE_RECIPES,
+            .sourceType = DataManager::SOURCE_TYPE_RECIPES,
+            .titleKey = "RECEPTI",
+            .everythingKey = "Svi recepti",
+            .filtered = DataManager::getGroupedRecipesList,
+            .makeRow = [] { return new TallGroupItemRenderer; },
+        })
+    {
+    }
+};
