@@ -4,6 +4,7 @@
 #include "driver/AppTest.h"
 #include "platform/device/Clock.h"
 #include "platform/kit/ImageLoader.h"
+#include "platform/kit/Screen.h"
 #include "popups/NewMeasurementPopup.h"
 #include "screens/measurementsassets/BabyGraph.h"
 #include "screens/measurementsassets/PrevMeasureItem.h"
