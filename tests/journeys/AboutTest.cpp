@@ -14,7 +14,7 @@ protected:
     void startAtAbout(const QString& language = StateMachine::LANG_EN)
     {
         startAtMainMenu({.language = language});
-        open(ScreenId::ABOUT_APP);
+        choose(translated("O APLIKACIJI"));
     }
 
     ExtendedScrollContainer* body() const { return find<ExtendedScrollContainer>(screen()); }

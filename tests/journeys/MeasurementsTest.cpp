@@ -21,7 +21,7 @@ protected:
     void startAtMeasurements(const Profile& profile = {})
     {
         startAtMainMenu(profile);
-        open(ScreenId::MEASUREMENTS);
+        choose("BABY SIZE");
     }
 
     NewMeasurementPopup* popup() const { return find<NewMeasurementPopup>(); }
@@ -113,6 +113,7 @@ TEST_F(MeasurementsTest, MetricWeightsAreListedChartedAndKept)
 
     enter({"16", "1", "2026", "7.30"});
     enter({"20", "7", "2025", "3.45"});
+    choose("WEIGHT");
     const QStringList rows{"2. 16.01.2026. 7.3kg", "1. 20.07.2025. 3.45kg"};
     EXPECT_EQ(history(), rows);
     // Six months of 30 days, and the day of birth.
@@ -209,7 +210,7 @@ TEST_F(MeasurementsTest, TheKeptPopupFollowsTheTypeAndTheUnits)
     pressBack();
     settle();
     StateMachine::setUnitSystem(StateMachine::UNITS_AMERICAN);
-    open(ScreenId::MEASUREMENTS);
+    choose("BABY SIZE");
     enter({"2", "1", "2026", "2.75", "123"});
     EXPECT_EQ(history().first(), "2. 02.01.2026. 27lb 12oz");
 }
