@@ -118,8 +118,13 @@ void AppTest::useOwnPackagedFiles()
 {
     if (Device::installFolder() == folder.path())
         return;
-    using std::filesystem::copy_options;
-    std::filesystem::copy(ORVENA_BUILD_FOLDER "/data", folder.filePath("data").toStdString(),
-                          copy_options::recursive | copy_options::create_symlinks);
+    namespace fs = std::filesystem;
+    const fs::path built = ORVENA_BUILD_FOLDER;
+    for (const auto& entry : fs::recursive_directory_iterator(built / "data")) {
+        const fs::path own = folder.path().toStdString() / entry.path().lexically_relative(built);
+        fs::create_directories(own.parent_path());
+        if (!entry.is_directory())
+            fs::create_symlink(entry.path(), own);
+    }
     Device::setInstallFolder(folder.path());
 }

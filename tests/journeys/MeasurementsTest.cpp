@@ -6,6 +6,7 @@
 #include "platform/kit/ImageLoader.h"
 #include "platform/kit/Screen.h"
 #include "popups/NewMeasurementPopup.h"
+#include "screens/mainmenuassets/MeasureButton.h"
 #include "screens/measurementsassets/BabyGraph.h"
 #include "screens/measurementsassets/PrevMeasureItem.h"
 #include "ui/BabyButton.h"
@@ -21,7 +22,13 @@ protected:
     void startAtMeasurements(const Profile& profile = {})
     {
         startAtMainMenu(profile);
-        choose("BABY SIZE");
+        openFromMenu();
+    }
+
+    void openFromMenu()
+    {
+        tap(find<MeasureButton>());
+        settle();
     }
 
     NewMeasurementPopup* popup() const { return find<NewMeasurementPopup>(); }
@@ -210,7 +217,7 @@ TEST_F(MeasurementsTest, TheKeptPopupFollowsTheTypeAndTheUnits)
     pressBack();
     settle();
     StateMachine::setUnitSystem(StateMachine::UNITS_AMERICAN);
-    choose("BABY SIZE");
+    openFromMenu();
     enter({"2", "1", "2026", "2.75", "123"});
     EXPECT_EQ(history().first(), "2. 02.01.2026. 27lb 12oz");
 }
