@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/DataManager.h"
+#include "core/StateMachine.h"
+
+/// The selected food or the selected recipe, for code that serves both kinds of item.
+class SelectedItem {
+public:
+    SelectedItem() = delete;
+
+    static int id(const QString& kind)
+    {
+        return kind == DataManager::SOURCE_TYPE_FOODS ? StateMachine::selected_food_id
+                                                      : StateMachine::selected_recipe_id;
+    }
+
+    static QString name(const QString& kind)
+    {
+        return kind == DataManager::SOURCE_TYPE_FOODS ? StateMachine::selected_food_name
+                                                      : StateMachine::selected_recipe_name;
+    }
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "assets/Assets.h"
+#include "screens/RelatedRow.h"
+#include "ui/Theme.h"
+
+/// A related recipe, with room for two lines of its description.
+class TallBabyShortListItem : public RelatedRow {
+public:
+    explicit TallBabyShortListItem(const CatalogueItem& item)
+        : RelatedRow(item, {.height = 179, .lineX = -10, .nameY = 21, .secondLineY = 80})
+    {
+        secondLine->setFormat({Assets::lato_reg_font_low, double(px(40)), kGreyInk});
+        secondLine->setWrapWidth(px(700));
+    }
+};
