@@ -1,5 +1,10 @@
 #pragma once
 
-#include "screens/ExtendedScreen.h"
+#include "screens/TextScreen.h"
 
-class EulaScreen : public ExtendedScreen { };
+/// The terms of use: the first screen of every start until they are accepted.
+class EulaScreen : public TextScreen {
+protected:
+    Page page() const override;
+    void onButton() override;
+};

@@ -1,5 +1,10 @@
 #pragma once
 
-#include "screens/ExtendedScreen.h"
+#include "screens/TextScreen.h"
 
-class InstructionsScreen : public ExtendedScreen { };
+/// How to use the application. Opened from the settings, and leads back to them.
+class InstructionsScreen : public TextScreen {
+protected:
+    Page page() const override;
+    void onButton() override;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "screens/ExtendedScreen.h"
+#include "ui/PackagedText.h"
+
+class BabyHeader;
+
+/// One long packaged text between a header and a single button.
+class TextScreen : public ExtendedScreen {
+protected:
+    struct Page {
+        /// Empty for a header without a left button.
+        QString backRequest;
+        QString title;
+        QString language;
+        QString fileName;
+        QString buttonLabel;
+    };
+
+    virtual Page page() const = 0;
+    virtual void onButton() = 0;
+
+    void initialize() override;
+    void draw() override;
+
+private:
+    BabyHeader* header = nullptr;
+    PackagedText file;
+};
