@@ -80,7 +80,8 @@ void SettingsScreen::showSections(const SettingsTexts& texts)
     languages->markCurrentLanguage();
 
     auto* units = make<UnitsToggle>(texts);
-    units->toggle->addEventListener(Event::CHANGE, this, [units] { trace("toggle.isSelected changed to:", units->position); });
+    units->toggle->addEventListener(Event::CHANGE, this,
+                                    [units] { trace("toggle.isSelected changed to:", units->position); });
     centre(units);
 
     // Each piece hangs from the one above it, whose height depends on the language.

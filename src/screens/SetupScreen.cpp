@@ -87,7 +87,12 @@ int SetupScreen::nextHomeX()
 void SetupScreen::bringInNext(double delay)
 {
     next->setX(width() - px(130));
-    Tweener::addTween(next, {.x = width() - px(100), .autoAlpha = 1, .time = 0.3, .delay = delay, .easing = Easing::EaseOutCubic});
+    Tweener::addTween(next,
+                      {.x = width() - px(100),
+                       .autoAlpha = 1,
+                       .time = 0.3,
+                       .delay = delay,
+                       .easing = Easing::EaseOutCubic});
 }
 
 ImageButton* SetupScreen::addArrow(const QString& sprite, double x, void (SetupScreen::*onTap)())
@@ -162,7 +167,8 @@ void SetupScreen::finish()
 {
     StateMachine::transition->time = 0;
     StateMachine::transition->old_screen_transition_matters = true;
-    StateMachine::updateBabyInfo(profilePage->baby_birthday, profilePage->baby_name, profilePage->baby_gender);
+    StateMachine::updateBabyInfo(profilePage->baby_birthday, profilePage->baby_name,
+                                 profilePage->baby_gender);
     StateMachine::completeSetup();
     // From here on the navigator keeps touches away from this screen, so the wizard finishes once.
     dispatchEventWith(Request::SHOW_MAIN_MENU);

@@ -21,7 +21,8 @@ void TextScreen::initialize()
     button->addEventListener(Event::TRIGGERED, this, &TextScreen::onButton);
 
     addChild(header);
-    file.loadOrCroatian(shown.language, shown.fileName, [text](const QString& html) { text->setHtmlText(html); });
+    file.loadOrCroatian(shown.language, shown.fileName,
+                        [text](const QString& html) { text->setHtmlText(html); });
 }
 
 void TextScreen::draw()

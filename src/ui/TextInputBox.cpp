@@ -2,9 +2,16 @@
 
 #include "ui/Theme.h"
 
+namespace {
+
+/// Dark enough to tell the day box from the month box, pale enough not to pass for an entry.
+constexpr QRgb kPromptGrey = 0xAAAAAA;
+
+} // namespace
+
 TextInputBox::TextInputBox(const Scale9Textures& textures, double sirina, double visina,
                            const QString& prompt, const QString& typical_text)
-    : input(add<TextInput>(boldField(55, kBlack), boldField(52, 0xE9E9E9)))
+    : input(add<TextInput>(boldField(55, kBlack), boldField(52, kPromptGrey)))
 {
     auto* frame = new Scale9Image(textures);
     frame->setSize(sirina, visina);

@@ -92,10 +92,10 @@ TEST_F(FirstRun, AnAbandonedWizardStartsOverWithOnlyTheUnitsKept)
 TEST_F(FirstRun, OffersNextOnlyForANameAndADayThatExists)
 {
     const std::pair<QStringList, bool> cases[] = {
-        {{"29", "02", "2024", "A"}, true},  {{"29", "02", "2025", "A"}, false},
-        {{"1", "1", "2030", "A"}, true},    {{"06", "25", "2025", "A"}, false},
-        {{"0", "1", "2025", "A"}, false},   {{"1", "1", "202", "A"}, false},
-        {{"1x", "1", "20255", "A"}, true},  {{"1", "1", "2025", ""}, false},
+        {{"29", "02", "2024", "A"}, true}, {{"29", "02", "2025", "A"}, false},
+        {{"1", "1", "2030", "A"}, true},   {{"06", "25", "2025", "A"}, false},
+        {{"0", "1", "2025", "A"}, false},  {{"1", "1", "202", "A"}, false},
+        {{"1x", "1", "20255", "A"}, true}, {{"1", "1", "2025", ""}, false},
     };
     reachProfile();
     for (const auto& [typed, isComplete] : cases) {
@@ -138,7 +138,8 @@ TEST_F(FirstRun, AFadingArrowOrPageLetsNoIncompleteProfileThrough)
 
 TEST_F(FirstRun, GoingBackKeepsTheWayForwardAndAllowsAnotherLanguage)
 {
-    replacePackagedFile("data/HRVATSKI/settings.txt", R"({"units": "Jedinice", "metric": "M", "american": "US"})");
+    replacePackagedFile("data/HRVATSKI/settings.txt",
+                        R"({"units": "Jedinice", "metric": "M", "american": "US"})");
     removePackagedFile("data/ITALIANO/settings.txt");
     reachProfile();
     enter({"1", "8", "2025", "A"});

@@ -22,5 +22,8 @@ protected:
             fillIn(box(which), entries[which]);
     }
 
-    QStringList entries() const { return {box(Day)->text(), box(Month)->text(), box(Year)->text(), box(Name)->text()}; }
+    QStringList entries() const
+    {
+        return {box(Day)->text(), box(Month)->text(), box(Year)->text(), box(Name)->text()};
+    }
 };

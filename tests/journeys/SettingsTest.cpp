@@ -1,5 +1,5 @@
-#include "journeys/ProfileForm.h"
 #include "core/DataManager.h"
+#include "journeys/ProfileForm.h"
 #include "platform/kit/Screen.h"
 #include "platform/kit/ScrollText.h"
 #include "screens/setupassets/LanguageChoice.h"
@@ -24,7 +24,11 @@ protected:
 
 TEST_F(SettingsJourney, ShowsWhatIsStored)
 {
-    openSettings({.language = "ITALIANO", .name = "Leo", .gender = "male", .birthday = {2025, 3, 4}, .units = "UNITS_AMERICAN"});
+    openSettings({.language = "ITALIANO",
+                  .name = "Leo",
+                  .gender = "male",
+                  .birthday = {2025, 3, 4},
+                  .units = "UNITS_AMERICAN"});
     EXPECT_EQ(entries(), QStringList({"04", "03", "2025", "Leo"}));
     EXPECT_EQ(boyIcon()->alpha(), 1);
     EXPECT_EQ(find<LanguageChoice>()->chosen_language, "ITALIANO");

@@ -3,13 +3,16 @@
 ScrollText::ScrollText(const TextFieldFormat& format)
     : Scroller(Qt::Vertical)
     , field(viewPort()->add<TextField>(format))
+    , paragraphGap(qRound(format.size * 0.9))
 {
 }
 
 void ScrollText::setHtmlText(const QString& text)
 {
     html = text;
-    field->setHtmlText(text);
+    // Left alone, paragraphs are a fixed few pixels apart, whatever the size of the letters.
+    field->setHtmlText(QString("<style>p { margin-top: 0; margin-bottom: %1px }</style>").arg(paragraphGap)
+                       + text);
 }
 
 void ScrollText::draw()

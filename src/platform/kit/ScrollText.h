@@ -16,5 +16,6 @@ protected:
 
 private:
     TextField* field;
+    const int paragraphGap;
     QString html;
 };

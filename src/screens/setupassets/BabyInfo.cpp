@@ -83,7 +83,12 @@ void BabyInfo::checkForCompletion()
         return;
 
     if (is_completed) {
-        Tweener::addTween(wizard->next, {.x = SetupScreen::nextHomeX(), .autoAlpha = 1, .time = 0.3, .delay = 0.2, .easing = Easing::EaseOutCubic});
+        Tweener::addTween(wizard->next,
+                          {.x = SetupScreen::nextHomeX(),
+                           .autoAlpha = 1,
+                           .time = 0.3,
+                           .delay = 0.2,
+                           .easing = Easing::EaseOutCubic});
     } else if (wizard->next->isVisible()) {
         Tweener::addTween(wizard->next, {.autoAlpha = 0, .time = 0.3, .easing = Easing::EaseOutCubic});
     }
@@ -95,5 +100,6 @@ void BabyInfo::toggleGender(const QString& gender, double fadeSeconds)
     const bool isBoy = gender == StateMachine::GENDER_MALE;
     // A tween of no length also ends a fade that is still dimming the icon.
     Tweener::addTween(isBoy ? boyIcon : girlIcon, {.alpha = 1});
-    Tweener::addTween(isBoy ? girlIcon : boyIcon, {.alpha = 0.1, .time = fadeSeconds, .easing = Easing::Linear});
+    Tweener::addTween(isBoy ? girlIcon : boyIcon,
+                      {.alpha = 0.1, .time = fadeSeconds, .easing = Easing::Linear});
 }
