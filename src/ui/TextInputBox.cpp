@@ -20,7 +20,8 @@ TextInputBox::TextInputBox(const Scale9Textures& textures, double sirina, double
     constexpr double kIndent = 5;
     input->setX(kIndent);
     input->setSize(sirina - kIndent, visina);
-    input->setPadding(QMargins(px(8), 0, px(8), 0));
+    // The text starts 13 design units from the edge on every screen, which leaves room for "MM".
+    input->setPadding({std::max(0.0, px(13) - kIndent), 0, double(px(4)), 0});
     input->setPrompt(prompt);
     input->setTypicalText(typical_text.size() > 1 ? typical_text : prompt);
 

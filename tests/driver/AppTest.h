@@ -2,12 +2,11 @@
 
 #include "core/StateMachine.h"
 #include "driver/WindowDriver.h"
+#include "platform/kit/Screen.h"
 #include "ui/Orvena.h"
 
 #include <QJsonObject>
 #include <QTemporaryDir>
-
-class Screen;
 
 /// Runs the whole application, with the real content, on a storage folder of its own.
 class AppTest : public testing::Test, public WindowDriver {

@@ -1,6 +1,5 @@
 #include "core/DataManager.h"
 #include "journeys/ProfileForm.h"
-#include "platform/kit/Screen.h"
 #include "platform/kit/ScrollText.h"
 #include "screens/setupassets/LanguageChoice.h"
 #include "styledcontrols/BabyToggle.h"

@@ -3,7 +3,7 @@
 ScrollText::ScrollText(const TextFieldFormat& format)
     : Scroller(Qt::Vertical)
     , field(viewPort()->add<TextField>(format))
-    , paragraphGap(qRound(format.size * 0.9))
+    , paragraphGap(qRound(format.size * 0.7))
 {
 }
 
