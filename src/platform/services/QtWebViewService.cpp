@@ -14,7 +14,8 @@
 
 namespace {
 
-// The load request has no public C++ class, so its outcome is passed on as plain signals.
+// The load request has no public C++ class, so its outcome is passed on as plain signals. The desktop's
+// engine, a child of the view, would drop a link meant for a new window: it opens in place instead.
 const QByteArray kDocument = R"(
     import QtWebView
     WebView {
@@ -26,6 +27,10 @@ const QByteArray kDocument = R"(
             else if (request.status === WebView.LoadSucceededStatus) succeeded()
             else if (request.status === WebView.LoadFailedStatus) failed()
         }
+        function openInPlace(request) {
+            if (request.userInitiated && /^https?:/.test(request.requestedUrl)) url = request.requestedUrl
+        }
+        onChildrenChanged: children[0]?.newWindowRequested?.connect(openInPlace)
     })";
 
 /// Stays hidden until a page has loaded, and after one has failed, so that the screen can say what is going

@@ -1,0 +1,330 @@
+#include "Settings.h"
+#include "driver/AppTest.h"
+#include "platform/device/Device.h"
+#include "platform/kit/Screen.h"
+#include "platform/services/QtWebViewService.h"
+#include "styledcontrols/BabyList.h"
+#include "styledcontrols/SimpleItemRenderer.h"
+#include "support/LoopbackServer.h"
+#include "support/ScriptedWebViews.h"
+#include "support/Waiting.h"
+
+#include <QBuffer>
+#include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+const QString kPostList = "/wp-json/wp/v2/posts?_embed=wp:featuredmedia";
+const QString kLoadingList = "LOADING ONLINE CONTENT...";
+const QString kLoadingArticle = "LOADING ONLINE ARTICLE...";
+const QString kUnavailable = "ONLINE ARTICLE NOT AVAILABLE.";
+constexpr QRgb kOrange = 0xE8912A;
+constexpr QRgb kGreen = 0x5FA34A;
+
+class News : public AppTest {
+protected:
+    News()
+    {
+        Settings::website_url = blog.address();
+        Device::setWebViews(&webViews);
+    }
+
+    QJsonObject post(int id, const QString& title, const QString& excerpt = "<p>Text</p>",
+                     std::optional<QRgb> pictureColor = {})
+    {
+        QJsonObject post{{"id", id},
+                         {"link", blog.address(QString("/post-%1").arg(id))},
+                         {"title", QJsonObject{{"rendered", title}}},
+                         {"excerpt", QJsonObject{{"rendered", excerpt}}}};
+        if (pictureColor) {
+            QJsonObject media{{"source_url", servePicture(*pictureColor)}};
+            for (const char* key : {"thumbnail", "sizes", "media_details"})
+                media = QJsonObject{{key, media}};
+            post["_embedded"] = QJsonObject{{"wp:featuredmedia", QJsonArray{media}}};
+        }
+        return post;
+    }
+
+    QString servePicture(QRgb color)
+    {
+        QImage thumbnail(390, 320, QImage::Format_RGB32);
+        thumbnail.fill(QColor(color));
+        QBuffer file;
+        thumbnail.save(&file, "PNG");
+        const QString target = QString("/%1.png").arg(color);
+        blog.serve(target, file.data());
+        return blog.address(target);
+    }
+
+    void publish(const QJsonArray& posts) { blog.serve(kPostList, QJsonDocument(posts).toJson()); }
+
+    void openNews()
+    {
+        choose(translated("NOVOSTI"));
+        waitForNetwork();
+        // Once more, for the rows' pictures.
+        waitForNetwork();
+    }
+
+    void openArticle()
+    {
+        publish({post(1, "First")});
+        startAtMainMenu();
+        openNews();
+        choose("FIRST");
+    }
+
+    SimpleItemRenderer* row(const QString& title) const
+    {
+        const DisplayObject* label = findText(title);
+        return label ? dynamic_cast<SimpleItemRenderer*>(label->parentSprite()) : nullptr;
+    }
+
+    QRgb colorAt(QPointF point) { return picture().pixel(point.toPoint()) & 0xFFFFFF; }
+    QRgb frameColor(const QString& title) { return colorAt(row(title)->localToGlobal({250, 230})); }
+    auto requestsFor(const QString& target) const
+    {
+        return std::ranges::count(blog.requests, target, &LoopbackServer::Request::target);
+    }
+
+    LoopbackServer blog;
+    ScriptedWebViews webViews;
+};
+
+TEST_F(News, ShowsPostsAsPlainTextWithTheirOwnPictures)
+{
+    const QString start = QString("word ").repeated(23);
+    publish(
+        {post(1, "Baby&#8217;s <em>first</em> pur&eacute;e", "<p>" + start + "&amp; then more</p>", kOrange),
+         post(2, "No picture", "<p>Short and <b>bold</b> [&hellip;]</p>\n"),
+         post(3, "Pumpkin", "<p>" + start + "soup&#x1F383; for all</p>", kGreen),
+         post(4, "", QString("word ").repeated(40))});
+    startAtMainMenu();
+    openNews();
+
+    EXPECT_EQ(texts(row("BABY’S FIRST PURÉE")).last(), start + "& the...");
+    EXPECT_EQ(texts(row("NO PICTURE")).last(), "Short and bold […]\n...");
+    EXPECT_EQ(texts(row("PUMPKIN")).last(), start + "soup...");
+    EXPECT_TRUE(shows(QString("word ").repeated(32) + "..."));
+    EXPECT_EQ(frameColor("BABY’S FIRST PURÉE"), kOrange);
+    EXPECT_EQ(frameColor("NO PICTURE"), kHairline);
+    EXPECT_EQ(frameColor("PUMPKIN"), kGreen);
+    EXPECT_FALSE(shows(kLoadingList));
+    EXPECT_FALSE(showsSprite(listSprite("www")));
+}
+
+TEST_F(News, ReusedRowsShowTheirNewPostAtItsOwnHeight)
+{
+    QJsonArray posts{
+        post(0, QString("A very long title ").repeated(8), QString("word ").repeated(40), kOrange)};
+    for (int id = 1; id < 12; ++id)
+        posts.append(post(id, QString("Post %1").arg(id), QString("Text %1").arg(id),
+                          id < 6       ? std::optional(kOrange)
+                              : id % 2 ? std::optional(kGreen)
+                                       : std::nullopt));
+    publish(posts);
+    startAtMainMenu();
+    openNews();
+    EXPECT_GT(row("POST 1")->y(), findText(QString("word ").repeated(24) + "...")->bounds().bottom() - 1);
+
+    turnWheel({540, 960}, 40);
+    settle();
+    waitForNetwork();
+    for (int id = 8; id < 12; ++id) {
+        const QString title = QString("POST %1").arg(id);
+        ASSERT_TRUE(row(title));
+        EXPECT_EQ(texts(row(title)).last(), QString("Text %1...").arg(id));
+        EXPECT_EQ(row(title)->item_id, id);
+        EXPECT_EQ(row(title)->height(), 395);
+        EXPECT_EQ(frameColor(title), id % 2 ? kGreen : kHairline);
+    }
+    EXPECT_EQ(row("POST 11")->stageBounds().bottom(), 1920 - 30);
+}
+
+TEST_F(News, ReturnsFromAnArticleToTheSamePlaceAndDownloadsAgainAfterAQuarterOfAnHour)
+{
+    QJsonArray posts;
+    for (int id = 0; id < 10; ++id)
+        posts.append(post(id, QString("Post %1").arg(id)));
+    publish(posts);
+    startAtMainMenu();
+    openNews();
+    drag({540, 1500}, {0, -900});
+    settle();
+    ASSERT_EQ(screenID(), ScreenId::POST_LIST);
+    const double position = find<BabyList>()->scrollPosition();
+    EXPECT_GT(position, 800);
+
+    tap("POST 4");
+    settle();
+    ASSERT_TRUE(webViews.view);
+    EXPECT_EQ(webViews.view->address, blog.address("/post-4"));
+    goBack();
+    EXPECT_FALSE(webViews.view);
+    EXPECT_EQ(find<BabyList>()->scrollPosition(), position);
+
+    goBack();
+    ASSERT_EQ(screenID(), ScreenId::MAIN_MENU);
+    openNews();
+    EXPECT_EQ(find<BabyList>()->scrollPosition(), 0);
+    EXPECT_EQ(requestsFor(kPostList), 1);
+
+    choose("POST 0");
+    publish({post(10, "Fresh")});
+    wait(15 * 60 * 1000);
+    goBack();
+    waitForNetwork();
+    EXPECT_TRUE(shows("FRESH"));
+}
+
+TEST_F(News, SaysInTheMiddleOfTheScreenThatTheBlogIsUnavailable)
+{
+    blog.serve(kPostList, "<html>Down for maintenance</html>");
+    stageSize = {540, 960};
+    for (const QString& language :
+         {StateMachine::LANG_EN, StateMachine::LANG_HR, StateMachine::LANG_IT, StateMachine::LANG_BO}) {
+        startAtMainMenu({.language = language});
+        openNews();
+        EXPECT_TRUE(shows(translated("ONLINE SADRŽAJ NIJE DOSTUPAN.")));
+        EXPECT_TRUE(showsSprite(listSprite("www")));
+        screenshot("news-unavailable-" + language);
+
+        const QImage line = picture().copy(find<Label>(screen())->stageBounds().toRect());
+        QRect ink;
+        for (int x = 0; x < line.width(); ++x) {
+            if (line.pixelColor(x, line.height() / 2) != Qt::white)
+                ink |= QRect(x, 0, 1, 1);
+        }
+        EXPECT_NEAR(ink.center().x(), 270, 6);
+        EXPECT_GT(ink.left(), 20);
+        blog.stop();
+    }
+}
+
+TEST_F(News, CanBeLeftWhileTheListIsOnItsWay)
+{
+    blog.hold(kPostList);
+    startAtMainMenu();
+    choose("NEWS AND ADVICE");
+    waitUntil([&] { return blog.isHolding(); });
+    EXPECT_TRUE(shows(kLoadingList));
+
+    pressBack();
+    settle();
+    blog.release(QJsonDocument(QJsonArray{post(1, "Late")}).toJson());
+    waitForNetwork();
+    EXPECT_EQ(screenID(), ScreenId::MAIN_MENU);
+    openNews();
+    EXPECT_TRUE(shows("LATE"));
+}
+
+TEST_F(News, SurvivesRepliesOfTheWrongShape)
+{
+    const std::pair<QByteArray, size_t> cases[] = {
+        {"[]", 0},
+        {R"({"code": "rest_no_route"})", 0},
+        {R"([7, {}, {"id": "x", "title": 3, "excerpt": [], "_embedded": {"wp:featuredmedia": 1}}])", 2},
+    };
+    for (const auto& [reply, rows] : cases) {
+        blog.serve(kPostList, reply);
+        startAtMainMenu();
+        openNews();
+        EXPECT_EQ(all<SimpleItemRenderer>().size(), rows);
+        EXPECT_FALSE(shows(kLoadingList) || shows(kUnavailable));
+    }
+}
+
+TEST_F(News, FollowsTheArticlesLoadAndTakesItAwayBeforeSlidingBack)
+{
+    openArticle();
+    ASSERT_TRUE(webViews.view);
+    EXPECT_EQ(webViews.view->viewPort, QRect(0, 140, 1080, 1780));
+    EXPECT_EQ(texts(screen()), QStringList({kLoadingArticle, "ONLINE ARTICLE"}));
+
+    webViews.view->dispatchEventWith(Event::COMPLETE);
+    EXPECT_EQ(texts(screen()), QStringList({"ONLINE ARTICLE"}));
+    // A link inside the article leads nowhere.
+    webViews.view->dispatchEventWith(WebView::ERROR);
+    EXPECT_TRUE(shows(kUnavailable));
+
+    pressBack();
+    EXPECT_FALSE(webViews.view);
+    settle();
+    EXPECT_TRUE(shows("FIRST"));
+}
+
+TEST_F(News, ReadsAnArticleInTheRealWebView)
+{
+    const auto servePage = [&](const QString& target, const QByteArray& body) {
+        blog.serveRaw(target,
+                      "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n"
+                      "<style>body { margin: 0 } a { display: block; height: 100vh }</style>"
+                          + body);
+    };
+    servePage("/post-1",
+              "<a style='background: #E8912A'></a>"
+              "<a style='background: #5FA34A' href='/more' target='_blank'></a>");
+    servePage("/more", "<a style='background: #E8912A' href='/slow'></a>");
+    blog.hold("/slow");
+    QtWebViewService::prepare();
+    QtWebViewService realWebViews;
+    Device::setWebViews(&realWebViews);
+    stageSize = {540, 960};
+    const QPointF middle(270, 500);
+
+    openArticle();
+    waitUntil([&] { return colorAt(middle) == kOrange; });
+    EXPECT_EQ(colorAt({530, 69}), StateMachine::color_02);
+    EXPECT_EQ(colorAt({270, 70}), kOrange);
+
+    // The engine drops input that comes just after a page's first picture.
+    const auto repeatUntil = [&](const auto& gesture, const auto& isDone) {
+        QDeadlineTimer pause(0);
+        waitUntil([&] {
+            if (pause.hasExpired()) {
+                gesture();
+                pause.setRemainingTime(500);
+            }
+            return isDone();
+        });
+    };
+    repeatUntil([&] { turnWheel(middle, 5); }, [&] { return colorAt(middle) == kGreen; });
+    repeatUntil([&] { tap(middle); }, [&] { return requestsFor("/more") > 0; });
+    waitUntil([&] { return colorAt(middle) == kOrange; });
+    repeatUntil([&] { tap(middle); }, [&] { return blog.isHolding(); });
+
+    pressBack();
+    settle();
+    EXPECT_EQ(screenID(), ScreenId::POST_LIST);
+    waitUntil([&] { return !blog.isHolding(); });
+
+    blog.stop();
+    choose("FIRST");
+    waitUntil([&] { return shows(kUnavailable); });
+}
+
+TEST_F(News, KeepsALinkThatIsNoWebAddressOutOfTheWebView)
+{
+    QJsonObject local = post(1, "Local");
+    local["link"] = "file:///etc/hostname";
+    publish({local});
+    startAtMainMenu();
+    openNews();
+    choose("LOCAL");
+    EXPECT_TRUE(shows(kUnavailable));
+    EXPECT_FALSE(webViews.view);
+}
+
+TEST_F(News, SaysSoWhereThereIsNoWebView)
+{
+    Device::setWebViews(nullptr);
+    openArticle();
+    EXPECT_TRUE(texts(screen()).first().contains("NOT SUPPORTED"));
+    screenshot("news-no-web-view");
+    goBack();
+    EXPECT_EQ(screenID(), ScreenId::POST_LIST);
+}
+
+} // namespace
