@@ -3,6 +3,7 @@
 #include "platform/kit/ScrollText.h"
 #include "screens/setupassets/LanguageChoice.h"
 #include "styledcontrols/BabyToggle.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ protected:
     void openSettings(const Profile& profile)
     {
         startAtMainMenu(profile);
-        open(ScreenId::SETTINGS);
+        choose(translated("POSTAVKE"));
     }
 
     void edit(const QStringList& typed)
@@ -68,7 +69,7 @@ TEST_F(SettingsJourney, AnIncompleteFormStoresNothingButTheUnitsStillChange)
         tap(find<ToggleSwitch>());
         EXPECT_EQ(mainStore()["unit_system"].toString(), "UNITS_AMERICAN");
         goBack();
-        open(ScreenId::SETTINGS);
+        choose(translated("POSTAVKE"));
         EXPECT_EQ(entries(), QStringList({"20", "07", "2025", "Mia"}));
     }
 }
@@ -84,7 +85,7 @@ TEST_F(SettingsJourney, ALanguageTapReloadsTheCatalogueAndOutdatesTheNews)
     EXPECT_NE(firstGroup(), inEnglish);
     EXPECT_EQ(StateMachine::post_list_loaded_timestamp.date(), QDate(2015, 2, 1));
 
-    open(ScreenId::SETTINGS);
+    choose("IMPOSTAZIONI");
     choose("CONDIZIONI D'USO");
     choose("ACCETTO");
     EXPECT_EQ(screenID(), ScreenId::MAIN_MENU);
