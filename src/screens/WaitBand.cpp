@@ -12,7 +12,7 @@ WaitBand::WaitBand(const QString& advice)
     auto* not_safe_label =
         add<Label>(bold(kTextSize, kWhite), StateMachine::baby_name.toUpper() + ' ' + advice);
 
-    // All but the shortest names make the line wider than the screen, so it shrinks about its middle.
+    // A long name makes the line wider than the screen, so it shrinks about its middle.
     const double fullHeight = not_safe_label->height();
     const double room = StateMachine::screen_width - 2 * px(20);
     for (int size = kTextSize - 1; not_safe_label->width() > room && px(size) > 0; --size)

@@ -1,6 +1,5 @@
 #include "journeys/DetailsTest.h"
 #include "platform/device/Clock.h"
-#include "platform/display/QuadBatch.h"
 #include "screens/FavoriteButton.h"
 #include "screens/FoodDetailsScreen.h"
 #include "screens/RecipeDetailsScreen.h"
@@ -69,11 +68,20 @@ protected:
         replacePackagedFile("data/ENGLISH/" + name + ".txt", "\xEF\xBB\xBF" + QJsonDocument(json).toJson());
     }
 
+    /// By the wheel, since the bounce after a long pull past the end would put the footer over the last row.
+    void bringIntoView(const DisplayObject* object)
+    {
+        for (int turns = 0; turns < 20 && object->stageBounds().bottom() > stageSize.height() / 2; ++turns) {
+            turnWheel({500, 500}, 1);
+            wait(500);
+        }
+    }
+
     void tapRelated(const QString& kind, int id)
     {
         for (RelatedRow* row : all<RelatedRow>()) {
             if (row->item_id == id && row->data.name == item(kind, id).name) {
-                scrollTo(row);
+                bringIntoView(row);
                 tap(row);
                 return settle();
             }
@@ -162,7 +170,12 @@ TEST_F(ItemDetailsTest, QuantitiesFollowTheUnits)
     for (const Scale9Image* bar : all<Scale9Image>(find<BabyTable>()))
         bars.append(bar->bounds());
     EXPECT_EQ(bars, (QList<QRectF>{{571, 80, 40, 50}, {353, 360, 258, 50}}));
-    EXPECT_EQ(find<QuadBatch>(find<BabyTable>())->quads().back().box, QRectF(608, 150, 2, 50));
+
+    bringIntoView(find<BabyTable>());
+    const QImage drawn = picture();
+    const QPoint corner = find<BabyTable>()->localToGlobal({}).toPoint();
+    EXPECT_EQ(drawn.pixel(corner + QPoint(5, 105)) & RGB_MASK, kWhite) << "the second row's stripe";
+    EXPECT_EQ(drawn.pixel(corner + QPoint(608, 175)) & RGB_MASK, StateMachine::color_04) << "the narrow bar";
 
     startAtMainMenu({.units = StateMachine::UNITS_AMERICAN});
     openItem(FOODS, 2);

@@ -69,6 +69,9 @@ void ScrollMotion::drag(double finger, double now)
 
 void ScrollMotion::release(double now)
 {
+    // The finger stopped any earlier glide as it came down, so this one is the answer to its tap.
+    if (mode == Mode::Gliding)
+        return;
     velocity = isDragged() ? fingerVelocity(now) : 0;
     lastStep = now;
     if (pageSize > 0) {

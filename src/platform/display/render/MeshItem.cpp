@@ -107,9 +107,10 @@ QSGNode* MeshItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     fill(*node->geometry(), texture, patches);
     node->markDirty(QSGNode::DirtyGeometry);
 
-    // Opaque quads are drawn front to back, which spares the pixels that they hide.
+    // Opaque quads are drawn front to back, which spares the pixels that they hide. The quads of one
+    // batch share a depth, so there only blending puts the later ones on top.
     const bool blends =
-        texture.isNull() ? std::ranges::any_of(patches, isTranslucent) : !texture.page()->isOpaque;
+        texture.isNull() ? patches.size() > 1 || isTranslucent(patches.front()) : !texture.page()->isOpaque;
     if (node->material()->flags().testFlag(QSGMaterial::Blending) != blends) {
         node->material()->setFlag(QSGMaterial::Blending, blends);
         node->markDirty(QSGNode::DirtyMaterial);
