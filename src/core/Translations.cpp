@@ -91,7 +91,7 @@ constexpr Translation kTranslations[] = {
     {"Kako je f", "How did ", "Come ha ", "Kako je "},
     {" reagirala?", " react?", " reagito?"},
     {"DOBRO", "GOOD", "BENE"},
-    {"NIJE DOBRO", "NOT GOOD", "MALE"},
+    {"NIJE DOBRO", "NOT GOOD", "NON BENE"},
     {"ZAPAMTI", "SAVE", "SALVA"},
 
     // Calendar
@@ -109,18 +109,18 @@ constexpr Translation kTranslations[] = {
     {"upute za mjerenje",
      "Once a month, measure the weight and height of your child to follow their progress and compare them "
      "with the universal average.",
-     "Una volta al mese misura il peso e l'altezza del tuo bebè, per seguirne la crescita e confrontarla con "
-     "la media generale.",
+     "Una volta al mese misura il peso e l'altezza del tuo bebè per seguirne la crescita e confrontarla con "
+     "i valori di riferimento.",
      "Jednom mjesečno, izmjerite težinu i visinu vašeg djeteta i jednostavno pratite napredak, te usporedite "
      "mjere s univerzalnim prosjekom."},
     {"TEŽINA BTN", "WEIGHT", "PESO", "TEŽINA"},
     {"VISINA BTN", "HEIGHT", "ALTEZZA", "VISINA"},
     {"NOVA TEŽINA BTN", "ADD NEW WEIGHT", "AGGIUNGI PESO", "DODAJ NOVU TEŽINU"},
     {"NOVA VISINA BTN", "ADD NEW HEIGHT", "AGGIUNGI ALTEZZA", "DODAJ NOVU VISINU"},
-    {"PRETHODNA MJERENJA", "PREVIOUS MEASUREMENTS", "MISURE PRECEDENTI"},
+    {"PRETHODNA MJERENJA", "PREVIOUS MEASUREMENTS", "MISURAZIONI PRECEDENTI"},
     {"TEŽINA", "WEIGHT", "PESO"},
     {"VISINA", "HEIGHT", "ALTEZZA"},
-    {"DATUM MJERENJA", "DATE OF MEASUREMENT", "DATA DELLA MISURA"},
+    {"DATUM MJERENJA", "DATE OF MEASUREMENT", "DATA MISURAZIONE"},
 
     // News
     {"UČITAVAM ONLINE SADRŽAJ...", "LOADING ONLINE CONTENT...", "LOADING ONLINE CONTENT..."},
