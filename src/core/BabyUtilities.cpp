@@ -9,13 +9,13 @@
 
 namespace {
 
-QString padded(double number, int digits)
+QString padded(double number, int digits, const char* operation)
 {
     for (int needed = 1; needed <= digits; ++needed) {
         if (number < std::pow(10, needed))
             return QString(digits - needed, '0') + BabyUtilities::numberText(number);
     }
-    trace("fourDigitNumber: input number cannot be larger than ", QString(digits, '9'));
+    trace(operation, ": input number cannot be larger than ", QString(digits, '9'));
     return QString(digits, 'x');
 }
 
@@ -28,12 +28,12 @@ QString BabyUtilities::numberText(double number)
 
 QString BabyUtilities::fourDigitNumber(double number)
 {
-    return padded(number, 4);
+    return padded(number, 4, "fourDigitNumber");
 }
 
 QString BabyUtilities::twoDigitNumber(double number)
 {
-    return padded(number, 2);
+    return padded(number, 2, "twoDigitNumber");
 }
 
 QString BabyUtilities::stripChars(const QString& text, const QString& piece, const QString& replacement)

@@ -47,26 +47,31 @@ void Catalogue::recipesListLoaded()
     recipes_list = *recipes;
 
     const Favorites favorites = StateMachine::getFavorites();
+    markFavorites(DataManager::SOURCE_TYPE_FOODS, favorites.foods);
+    markFavorites(DataManager::SOURCE_TYPE_RECIPES, favorites.recipes);
     const Reviews reviews = StateMachine::getReviews();
-    applyRecords(DataManager::SOURCE_TYPE_FOODS, favorites.foods, reviews.foods);
-    applyRecords(DataManager::SOURCE_TYPE_RECIPES, favorites.recipes, reviews.recipes);
+    attachReviews(DataManager::SOURCE_TYPE_FOODS, reviews.foods);
+    attachReviews(DataManager::SOURCE_TYPE_RECIPES, reviews.recipes);
 
     DataManager::local_data_loaded = true;
     trace("local_data_loaded: ", DataManager::local_data_loaded);
     DataManager::dispatchEvent(DataManagerEvent(DataManagerEvent::LOCAL_DATA_LOADED));
 }
 
-void Catalogue::applyRecords(const QString& kind, const QList<int>& favorites,
-                             const QList<ReviewObject>& reviews)
+void Catalogue::markFavorites(const QString& kind, const QList<int>& ids)
 {
-    if (!favorites.isEmpty()) {
-        trace("markFavorites");
-        listOf(kind).markFavorites(favorites);
-    }
-    if (!reviews.isEmpty()) {
-        trace("attachReviews: ", kind);
-        trace("Attach ", reviews.size(),
-              kind == DataManager::SOURCE_TYPE_FOODS ? " food reviews" : " recipe reviews");
-        listOf(kind).attachReviews(reviews);
-    }
+    if (ids.isEmpty())
+        return;
+    trace("markFavorites");
+    listOf(kind).markFavorites(ids);
+}
+
+void Catalogue::attachReviews(const QString& kind, const QList<ReviewObject>& reviews)
+{
+    if (reviews.isEmpty())
+        return;
+    trace("attachReviews: ", kind);
+    trace("Attach ", reviews.size(),
+          kind == DataManager::SOURCE_TYPE_FOODS ? " food reviews" : " recipe reviews");
+    listOf(kind).attachReviews(reviews);
 }

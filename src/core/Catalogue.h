@@ -18,7 +18,8 @@ public:
 private:
     void foodListLoaded();
     void recipesListLoaded();
-    void applyRecords(const QString& kind, const QList<int>& favorites, const QList<ReviewObject>& reviews);
+    void markFavorites(const QString& kind, const QList<int>& ids);
+    void attachReviews(const QString& kind, const QList<ReviewObject>& reviews);
 
     URLLoader foodLoader;
     URLLoader recipeLoader;

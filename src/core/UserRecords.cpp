@@ -1,5 +1,6 @@
 #include "core/UserRecords.h"
 
+#include "core/BabyUtilities.h"
 #include "core/DataManager.h"
 #include "platform/device/DebugConsole.h"
 
@@ -144,7 +145,7 @@ void UserRecords::traceMeasurements() const
     trace("LIST ALL WEIGHTS: ", weights.size());
     for (const MeasurementObject& each : weights) {
         traceEach(each.mes_type, each.unit_system, each.day, each.month, each.year);
-        traceEach(each.weight_kg, each.weight_lb, each.weight_oz);
+        traceEach(BabyUtilities::numberText(each.weight_kg), each.weight_lb, each.weight_oz);
     }
     trace("----------");
 

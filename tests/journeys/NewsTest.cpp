@@ -11,8 +11,11 @@
 
 #include <QBuffer>
 #include <QDeadlineTimer>
+#include <QDesktopServices>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 namespace {
 
@@ -22,6 +25,19 @@ const QString kLoadingArticle = "LOADING ONLINE ARTICLE...";
 const QString kUnavailable = "ONLINE ARTICLE NOT AVAILABLE.";
 constexpr QRgb kOrange = 0xE8912A;
 constexpr QRgb kGreen = 0x5FA34A;
+
+// The web engine drops input that comes just after a page's first picture.
+void repeatUntil(const std::function<void()>& gesture, const std::function<bool()>& isDone)
+{
+    QDeadlineTimer pause(0);
+    waitUntil([&] {
+        if (pause.hasExpired()) {
+            gesture();
+            pause.setRemainingTime(500);
+        }
+        return isDone();
+    });
+}
 
 class News : public AppTest {
 protected:
@@ -279,17 +295,6 @@ TEST_F(News, ReadsAnArticleInTheRealWebView)
     EXPECT_EQ(colorAt({530, 69}), StateMachine::color_02);
     EXPECT_EQ(colorAt({270, 70}), kOrange);
 
-    // The engine drops input that comes just after a page's first picture.
-    const auto repeatUntil = [&](const auto& gesture, const auto& isDone) {
-        QDeadlineTimer pause(0);
-        waitUntil([&] {
-            if (pause.hasExpired()) {
-                gesture();
-                pause.setRemainingTime(500);
-            }
-            return isDone();
-        });
-    };
     repeatUntil([&] { turnWheel(middle, 5); }, [&] { return colorAt(middle) == kGreen; });
     repeatUntil([&] { tap(middle); }, [&] { return requestsFor("/more") > 0; });
     waitUntil([&] { return colorAt(middle) == kOrange; });
@@ -303,6 +308,37 @@ TEST_F(News, ReadsAnArticleInTheRealWebView)
     blog.stop();
     choose("FIRST");
     waitUntil([&] { return shows(kUnavailable); });
+}
+
+TEST_F(News, ALinkInAnArticleStartsNoOtherProgram)
+{
+    // Stands in for the program that the desktop would start; written in QML, as it needs a slot.
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml; QtObject { function open(address: url) { objectName = address } }", {});
+    const std::unique_ptr<QObject> otherProgram(component.create());
+    QDesktopServices::setUrlHandler("smb", otherProgram.get(), "open");
+
+    blog.serveRaw(
+        "/post-1",
+        "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n"
+        "<a style='display: block; height: 100vh; background: #E8912A' href='smb://files.example/a' "
+        "onclick='setTimeout(() => fetch(`/tapped`), 300)'></a>");
+    QtWebViewService::prepare();
+    QtWebViewService realWebViews;
+    Device::setWebViews(&realWebViews);
+    stageSize = {540, 960};
+    const QPointF middle(270, 500);
+
+    openArticle();
+    waitUntil([&] { return colorAt(middle) == kOrange; });
+    repeatUntil([&] { tap(middle); }, [&] { return requestsFor("/tapped") > 0; });
+    EXPECT_EQ(otherProgram->objectName(), "");
+    EXPECT_EQ(colorAt(middle), kOrange);
+
+    QDesktopServices::unsetUrlHandler("smb");
+    pressBack();
+    settle();
 }
 
 TEST_F(News, KeepsALinkThatIsNoWebAddressOutOfTheWebView)

@@ -59,9 +59,7 @@ void CacheRoute::writeCopy()
         trace("Create cache file...");
 
     // Only a whole download takes the copy's place, so a failure leaves the earlier copy or none.
-    const QString temporary = copy + ".tmp";
-    if (Files::write(temporary, download.bytes()) && !Files::move(temporary, copy))
-        QFile::remove(temporary);
+    Files::write(copy, download.bytes());
 }
 
 QString CacheRoute::resolvedAddress() const

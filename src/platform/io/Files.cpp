@@ -3,7 +3,6 @@
 #include "platform/device/DebugConsole.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -28,6 +27,16 @@ void syncFolder(const QString& path)
     ::close(folder);
 }
 
+bool writeNewFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::NewOnly | QIODevice::Unbuffered, QFile::ReadOwner | QFile::WriteOwner))
+        return failed("write", path, file.errorString());
+    if (file.write(bytes) != bytes.size() || ::fsync(file.handle()) != 0)
+        return failed("write", path, qt_error_string(errno));
+    return true;
+}
+
 } // namespace
 
 bool Files::createFolder(const QString& path)
@@ -46,16 +55,13 @@ bool Files::write(const QString& path, const QByteArray& bytes)
     if (!createFolder(folder))
         return false;
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed("write", path, file.errorString());
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-
-    // QSaveFile::commit overlooks a failure of its own flush and sync, and would put a cut file in place.
-    if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0)
-        return failed("write", path, qt_error_string(errno));
-    if (!file.commit())
-        return failed("write", path, file.errorString());
+    // The temporary file always has the same name, so the next write clears away what a kill has left.
+    const QString temporary = path + ".tmp";
+    QFile::remove(temporary);
+    if (!writeNewFile(temporary, bytes) || !move(temporary, path)) {
+        QFile::remove(temporary);
+        return false;
+    }
     syncFolder(folder);
     return true;
 }

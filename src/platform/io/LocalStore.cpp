@@ -6,6 +6,15 @@
 
 #include <QDir>
 #include <QJsonDocument>
+#include <QSet>
+
+namespace {
+
+// The stores whose last write failed. Never destroyed: a static service's store may close after this file's
+// statics are gone.
+QSet<LocalStore*>& unwritten = *new QSet<LocalStore*>;
+
+} // namespace
 
 LocalStore::LocalStore(const QString& name)
     : path(QDir(Device::storageFolder()).filePath(name + ".json"))
@@ -16,8 +25,9 @@ LocalStore::LocalStore(const QString& name)
 
 LocalStore::~LocalStore()
 {
-    if (lastFlushFailed)
-        flush();
+    if (unwritten.contains(this))
+        write();
+    unwritten.remove(this);
 }
 
 QDate LocalStore::date(const QString& key) const
@@ -32,10 +42,24 @@ void LocalStore::setDate(const QString& key, QDate day)
 
 bool LocalStore::flush()
 {
+    if (!write())
+        return false;
+    // The disk takes writes again, and another store's own next flush may be a month away.
+    for (LocalStore* store : unwritten.values())
+        store->write();
+    return true;
+}
+
+bool LocalStore::write()
+{
     if (unreadableFileInPlace)
         unreadableFileInPlace = QFileInfo::exists(path) && !setAside();
-    lastFlushFailed = unreadableFileInPlace || !Files::write(path, QJsonDocument(data).toJson());
-    return !lastFlushFailed;
+    if (unreadableFileInPlace || !Files::write(path, QJsonDocument(data).toJson())) {
+        unwritten.insert(this);
+        return false;
+    }
+    unwritten.remove(this);
+    return true;
 }
 
 bool LocalStore::read()

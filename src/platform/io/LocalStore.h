@@ -24,15 +24,15 @@ public:
     QDate date(const QString& key) const;
     void setDate(const QString& key, QDate day);
 
-    /// Writes the whole store, atomically and durably; so a failure is made good by the next flush.
+    /// Writes the whole store, atomically and durably. A failure is made good by the next flush of any store.
     bool flush();
 
 private:
     bool read();
+    bool write();
     bool setAside();
 
     QString path;
     QJsonObject data;
     bool unreadableFileInPlace = false;
-    bool lastFlushFailed = false;
 };

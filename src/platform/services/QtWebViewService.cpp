@@ -15,7 +15,8 @@
 namespace {
 
 // The load request has no public C++ class, so its outcome is passed on as plain signals. The desktop's
-// engine, a child of the view, would drop a link meant for a new window: it opens in place instead.
+// engine, a child of the view, would drop a link meant for a new window: it opens in place instead. It would
+// also hand a link of a scheme that it does not know to another program, which is switched off.
 const QByteArray kDocument = R"(
     import QtWebView
     WebView {
@@ -30,7 +31,14 @@ const QByteArray kDocument = R"(
         function openInPlace(request) {
             if (request.userInitiated && /^https?:/.test(request.requestedUrl)) url = request.requestedUrl
         }
-        onChildrenChanged: children[0]?.newWindowRequested?.connect(openInPlace)
+        onChildrenChanged: {
+            const engine = children[0]
+            if (!engine?.newWindowRequested)
+                return
+            const disallowUnknownUrlSchemes = 1
+            engine.settings.unknownUrlSchemePolicy = disallowUnknownUrlSchemes
+            engine.newWindowRequested.connect(openInPlace)
+        }
     })";
 
 /// Stays hidden until a page has loaded, and after one has failed, so that the screen can say what is going

@@ -36,6 +36,26 @@ TEST_F(LoaderTest, FollowsARedirectAndPostsForms)
     EXPECT_TRUE(server.requests.last().headers.contains("application/x-www-form-urlencoded"));
 }
 
+TEST_F(LoaderTest, ACompressedReplyArrivesWholeUnlessItSwellsBeyondTheLimit)
+{
+    const auto serveCompressed = [&](const QByteArray& body) {
+        const QByteArray packed = qCompress(body).mid(4);
+        server.serveRaw(
+            "/packed",
+            "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Encoding: deflate\r\nContent-Length: "
+                + QByteArray::number(packed.size()) + "\r\n\r\n" + packed);
+    };
+    QByteArray text;
+    for (int number = 0; number < 100'000; ++number)
+        text += QByteArray::number(number);
+
+    serveCompressed(text);
+    EXPECT_EQ(outcome(loader, server.address("/packed")), Event::COMPLETE);
+    EXPECT_TRUE(loader.bytes() == text);
+    serveCompressed(QByteArray(Loader::MAX_BYTES + 1, 'x'));
+    EXPECT_EQ(outcome(loader, server.address("/packed")), Event::IO_ERROR);
+}
+
 TEST_F(LoaderTest, EveryKindOfFailedTransferIsOneIOError)
 {
     writeFile(storage + "/secret", "secret");

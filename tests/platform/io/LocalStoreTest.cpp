@@ -75,6 +75,16 @@ TEST_F(LocalStoreTest, AFullDiskLeavesTheOldFileAndTheNextFlushMakesGood)
     EXPECT_EQ(LocalStore("main").value("name").toString(), "Mia");
 }
 
+TEST_F(LocalStoreTest, AFailedFlushIsMadeGoodByThatOfAnotherStore)
+{
+    LocalStore rarelyWritten("measurements");
+    rarelyWritten.setValue("weight", 7);
+    ASSERT_FALSE((FullDisk(), rarelyWritten.flush()));
+
+    ASSERT_TRUE(LocalStore("main").flush());
+    EXPECT_EQ(LocalStore("measurements").value("weight").toInt(), 7);
+}
+
 TEST_F(LocalStoreTest, AFailedFlushIsTriedAgainOnClosing)
 {
     {
