@@ -2,21 +2,12 @@
 #include <gtest/gtest.h>
 
 #ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
-namespace {
-
-/// The graphics driver keeps a little from its start, and is unloaded before a suppression could name it.
-QGuiApplication startQt(int& argc, char** argv)
+/// Keeps the graphics driver loaded. Once it is gone, what it holds for the whole run looks like a leak.
+extern "C" int dlclose(void*) noexcept
 {
-#ifdef __SANITIZE_ADDRESS__
-    const __lsan::ScopedDisabler notOurLeaks;
-#endif
-    return {argc, argv};
+    return 0;
 }
-
-} // namespace
+#endif
 
 int main(int argc, char** argv)
 {
@@ -27,6 +18,6 @@ int main(int argc, char** argv)
     // One thread draws, so that a picture taken by a test is of the moment it was asked for.
     qputenv("QSG_RENDER_LOOP", "basic");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    const QGuiApplication application = startQt(argc, argv);
+    const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
