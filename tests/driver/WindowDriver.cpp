@@ -60,6 +60,9 @@ WindowDriver::~WindowDriver() = default;
 
 void WindowDriver::openWindow(QSize size)
 {
+    // A window keeps its size, as a phone does.
+    if (window && QSize(window->stageWidth(), window->stageHeight()) != size)
+        window.reset();
     if (!window)
         window = std::make_unique<NativeStage>();
     window->show(size);
