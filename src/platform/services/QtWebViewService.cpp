@@ -17,6 +17,7 @@ namespace {
 // The load request has no public C++ class, so its outcome is passed on as plain signals. The desktop's
 // engine, a child of the view, would drop a link meant for a new window: it opens in place instead. It would
 // also hand a link of a scheme that it does not know to another program, which is switched off.
+// It also knows nothing of a phone's dense screen, so on a wide stage the page is enlarged to match.
 const QByteArray kDocument = R"(
     import QtWebView
     WebView {
@@ -39,6 +40,7 @@ const QByteArray kDocument = R"(
             engine.settings.unknownUrlSchemePolicy = disallowUnknownUrlSchemes
             engine.newWindowRequested.connect(openInPlace)
         }
+        onSucceeded: if (children[0]?.zoomFactor) children[0].zoomFactor = Math.max(1, width / 540)
     })";
 
 /// Stays hidden until a page has loaded, and after one has failed, so that the screen can say what is going
