@@ -4,7 +4,10 @@
 #include "platform/device/Clock.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/kit/Scroller.h"
+#include "styledcontrols/BabyHeader.h"
 #include "ui/DateBoxes.h"
+#include "ui/FooterButton.h"
+#include "ui/ImageButton.h"
 #include "ui/TextInputBox.h"
 
 #include <QPointer>
@@ -30,11 +33,17 @@ RandomHands::RandomHands(WindowDriver& driver, quint32 seed)
 void RandomHands::act()
 {
     static constexpr std::pair<int, void (RandomHands::*)()> kPercentages[] = {
-        {42, &RandomHands::tapControl},  {10, &RandomHands::tapAnywhere},
-        {9, &RandomHands::doubleTap},    {7, &RandomHands::drag},
-        {11, &RandomHands::flick},       {5, &RandomHands::turnWheel},
-        {5, &RandomHands::typeAnything}, {5, &RandomHands::fillInForm},
-        {4, &RandomHands::pressBack},    {2, &RandomHands::pressBackWhileTouching},
+        {36, &RandomHands::tapControl},
+        {6, &RandomHands::tapFarControl},
+        {10, &RandomHands::tapAnywhere},
+        {9, &RandomHands::doubleTap},
+        {7, &RandomHands::drag},
+        {11, &RandomHands::flick},
+        {5, &RandomHands::turnWheel},
+        {5, &RandomHands::typeAnything},
+        {5, &RandomHands::fillInForm},
+        {4, &RandomHands::pressBack},
+        {2, &RandomHands::pressBackWhileTouching},
     };
     int draw = below(100);
     for (const auto& [share, gesture] : kPercentages) {
@@ -59,6 +68,15 @@ void RandomHands::tapControl()
     const QPointF at = anyControl();
     note("tap", at);
     driver.tap(at);
+}
+
+void RandomHands::tapFarControl()
+{
+    const int notches = below(60);
+    note(QString("wheel by %1").arg(notches));
+    driver.turnWheel(anyPlace(), notches);
+    driver.wait(500);
+    tapControl();
 }
 
 void RandomHands::tapAnywhere()
@@ -140,12 +158,16 @@ void RandomHands::fillInForm()
 
 void RandomHands::pressBack()
 {
+    if (!feelsLikeLeaving())
+        return tapControl();
     note("back");
     driver.pressBack();
 }
 
 void RandomHands::pressBackWhileTouching()
 {
+    if (!feelsLikeLeaving())
+        return flick();
     const QPointF at = anyControl();
     note("back while touching", at);
     driver.press(at);
@@ -157,9 +179,16 @@ void RandomHands::pressBackWhileTouching()
 void RandomHands::pause()
 {
     // Mostly shorter than a slide, so that the next gesture falls into it.
-    const int milliseconds = below(oneOf(std::array{1, 100, 600, 600, 2000}));
+    const int milliseconds = below(oneOf(std::array{1, 100, 600, 600, 3000}));
     journal.last() += QString(", then %1 ms").arg(milliseconds);
     driver.wait(milliseconds);
+}
+
+bool RandomHands::feelsLikeLeaving()
+{
+    // Or most of the walk would be spent on the main menu, and in starting the application again.
+    const bool hasWayBack = driver.find<BabyHeader>();
+    return onceIn(hasWayBack ? 2 : 12);
 }
 
 QPointF RandomHands::anyPlace()
@@ -173,7 +202,12 @@ QPointF RandomHands::anyControl()
     // Each class of control gets the same chance, or a screen's one button would be lost among its rows.
     std::vector<std::vector<Sprite*>> classes;
     std::map<std::type_index, size_t> places;
+    const bool leaves = onceIn(5);
     for (Sprite* each : driver.all<Sprite>()) {
+        const bool isWayOut = dynamic_cast<FooterButton*>(each)
+            || (dynamic_cast<ImageButton*>(each) && dynamic_cast<BabyHeader*>(each->parentSprite()));
+        if (isWayOut && !leaves)
+            continue;
         if (!each->hasEventListener(TouchEvent::TOUCH) || dynamic_cast<Scroller*>(each)
             || !isWithinReach(each))
             continue;

@@ -30,6 +30,7 @@ public:
 
 private:
     void tapControl();
+    void tapFarControl();
     void tapAnywhere();
     void doubleTap();
     void drag();
@@ -41,6 +42,7 @@ private:
     void pressBackWhileTouching();
     void pause();
 
+    bool feelsLikeLeaving();
     QPointF anyPlace();
     QPointF anyControl();
     QPointF anyStroke();

@@ -3,6 +3,7 @@
 //   -V
 
 #include "Settings.h"
+#include "core/SelectedItem.h"
 #include "driver/AppTest.h"
 #include "driver/RandomHands.h"
 #include "platform/device/Clock.h"
@@ -12,7 +13,9 @@
 #include "popups/NewMeasurementPopup.h"
 #include "popups/ReviewPopup.h"
 #include "popups/SearchPopup.h"
+#include "screens/ReviewButton.h"
 #include "screens/SetupScreen.h"
+#include "screens/calendarassets/CalendarButton.h"
 #include "screens/mainmenuassets/MenuEntry.h"
 #include "screens/setupassets/BabyInfo.h"
 #include "screens/setupassets/LanguageButton.h"
@@ -22,6 +25,7 @@
 #include "support/ScriptedWebViews.h"
 #include "ui/BabyButton.h"
 #include "ui/BabyFooter.h"
+#include "ui/FooterButton.h"
 #include "ui/ImageButton.h"
 #include "ui/TextInputBox.h"
 #include "ui/Theme.h"
@@ -38,6 +42,7 @@ namespace {
 
 constexpr int kScreens = 15;
 const QString kPostList = "/wp-json/wp/v2/posts?_embed=wp:featuredmedia";
+/// Two for each tab, in the tabs' order.
 const QStringList kScreensWithFooter = {ScreenId::FOOD_LIST, ScreenId::FOOD_DETAILS, ScreenId::RECIPE_LIST,
                                         ScreenId::RECIPE_DETAILS, ScreenId::CALENDAR};
 
@@ -214,11 +219,38 @@ private:
         EXPECT_EQ(VexelScene::navigator->displayChildren(), std::vector<DisplayObject*>{screen()});
         EXPECT_EQ(screen()->x(), 0);
         EXPECT_TRUE(screen()->isTouchable());
-        EXPECT_FALSE(texts(screen()).empty());
         EXPECT_EQ(StateMachine::active_screen_ID, screenID());
         EXPECT_TRUE(!webViews.view || screenID() == ScreenId::POST);
+        checkContent();
         checkFooter();
         checkPopups();
+    }
+
+    /// However its slide and its loads were disturbed, the screen has ended up showing what it should.
+    void checkContent() const
+    {
+        const QString id = screenID();
+        if (id == ScreenId::MAIN_MENU) {
+            const auto isOpaque = [](const DisplayObject* entry) { return entry->alpha() == 1; };
+            EXPECT_EQ(std::ranges::count_if(all<MenuEntry>(), isOpaque), 6);
+            EXPECT_TRUE(DataManager::local_data_loaded);
+        } else if (id.endsWith("_DETAILS")) {
+            const ReviewButton* button = find<ReviewButton>();
+            ASSERT_TRUE(button);
+            const QString& kind = button->my_type;
+            EXPECT_TRUE(shows(SelectedItem::name(kind))) << "the page is not of the selected item";
+            const ReviewObject review = DataManager::getItemReview(SelectedItem::id(kind), kind);
+            EXPECT_TRUE(review.containsData() ? button->current_review == review
+                                              : !button->current_review.containsData());
+        } else if (id == ScreenId::CALENDAR) {
+            EXPECT_TRUE(find<CalendarButton>());
+        } else if (id == ScreenId::SETTINGS) {
+            EXPECT_TRUE(find<BabyInfo>());
+        } else if (id == ScreenId::SETUP_SCREEN) {
+            EXPECT_EQ(all<SetupBlob>().size(), 1);
+        } else {
+            EXPECT_FALSE(texts(screen()).empty());
+        }
     }
 
     void checkFooter() const
@@ -228,6 +260,9 @@ private:
         const bool isOut = !footer.isVisible() && footer.y() >= stageSize.height();
         EXPECT_TRUE(footer.isShown() ? isIn : isOut) << "the footer has stopped at " << footer.y();
         EXPECT_TRUE(isOut || kScreensWithFooter.contains(screenID())) << "this screen has no footer";
+        const auto tabs = all<FooterButton>();
+        for (int tab = 0; tab < std::ssize(tabs); ++tab)
+            EXPECT_EQ(tabs[tab]->isLit(), tab == kScreensWithFooter.indexOf(screenID()) / 2) << "tab " << tab;
     }
 
     void checkPopups()
@@ -256,6 +291,7 @@ private:
         if (HasFailure())
             return;
         ++tally["returns to the main menu"];
+        tally["comparisons of live objects"] += !objectsAtMainMenu.empty();
         checkObjectsHaveNotGrown();
         tap(hands->oneOf(all<MenuEntry>()));
         settle();
@@ -312,7 +348,7 @@ TEST_F(RandomWalk, ReachesEveryScreenAndBreaksNothing)
 {
     const int firstSeed = setting("ORVENA_WALK_SEED", 0);
     const int seeds = setting("ORVENA_WALK_SEEDS", 6);
-    const int actions = setting("ORVENA_WALK_ACTIONS", 300);
+    const int actions = setting("ORVENA_WALK_ACTIONS", 800);
 
     // Any change to a screen sends the same seeds along other paths, so a few more may be needed.
     constexpr int kSpareSeeds = 30;
