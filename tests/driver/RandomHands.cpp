@@ -27,6 +27,7 @@ const QString kCharacters = "0123456789012..,- aeiMšŽè<>&%\\\"'*(ßİ字";
 RandomHands::RandomHands(WindowDriver& driver, quint32 seed)
     : driver(driver)
     , random(seed)
+    , patience(oneOf(std::array{1, 2, 5}))
 {
 }
 
@@ -186,9 +187,8 @@ void RandomHands::pause()
 
 bool RandomHands::feelsLikeLeaving()
 {
-    // Or most of the walk would be spent on the main menu, and in starting the application again.
-    const bool hasWayBack = driver.find<BabyHeader>();
-    return onceIn(hasWayBack ? 2 : 12);
+    // Where there is no header the key ends the application, and the walk would be little but starts.
+    return onceIn(driver.find<BabyHeader>() ? patience : 10);
 }
 
 QPointF RandomHands::anyPlace()
@@ -202,7 +202,7 @@ QPointF RandomHands::anyControl()
     // Each class of control gets the same chance, or a screen's one button would be lost among its rows.
     std::vector<std::vector<Sprite*>> classes;
     std::map<std::type_index, size_t> places;
-    const bool leaves = onceIn(5);
+    const bool leaves = onceIn(patience);
     for (Sprite* each : driver.all<Sprite>()) {
         const bool isWayOut = dynamic_cast<FooterButton*>(each)
             || (dynamic_cast<ImageButton*>(each) && dynamic_cast<BabyHeader*>(each->parentSprite()));

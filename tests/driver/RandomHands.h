@@ -50,5 +50,7 @@ private:
 
     WindowDriver& driver;
     QRandomGenerator random;
+    /// Of this many chances to leave a screen, one is taken. Some walks race about, others linger.
+    int patience;
     QStringList journal;
 };

@@ -28,7 +28,6 @@
 #include "ui/FooterButton.h"
 #include "ui/ImageButton.h"
 #include "ui/TextInputBox.h"
-#include "ui/Theme.h"
 #include "ui/VexelScene.h"
 
 #include <QBuffer>
@@ -94,7 +93,7 @@ protected:
                 drawFrame();
             if (hands->onceIn(20))
                 settleAndCheck();
-            if (hands->onceIn(120) || action == actions - 1)
+            if (hands->onceIn(60) || action == actions - 1)
                 passThroughMainMenu();
         }
         if (HasFailure()) {
@@ -300,10 +299,13 @@ private:
 
     void stepTowardsMainMenu()
     {
+        // Cancel is found by its place: a kept popup's buttons stay in the language of its first opening.
         if (isUnderDialog())
             pressBack();
-        else if (StateMachine::some_popup_open || find<SearchPopup>())
-            tap(translated("ODUSTANI"));
+        else if (StateMachine::some_popup_open)
+            tap(all<BabyButton>().back());
+        else if (auto* search = find<SearchPopup>())
+            tap(find<BabyButton>(search));
         else if (screenID() == ScreenId::EULA || screenID() == ScreenId::INSTRUCTIONS)
             tap(find<BabyButton>(screen()));
         else if (auto* wizard = dynamic_cast<SetupScreen*>(screen()))
