@@ -115,6 +115,7 @@ protected:
         step(find<ReviewButton>());
         tap(find<BigReviewBtn>());
         tap(find<ReactionBtn>());
+        ASSERT_TRUE(StateMachine::some_popup_open);
         look("review");
         choose(translated("ZAPAMTI"));
         look("food");
@@ -131,8 +132,8 @@ protected:
 
         choose(translated("RECEPTI"));
         look("recipes");
-        scrollDown(2);
-        step(all<CatalogueRow>().at(3));
+        choose(DataManager::getGroupedRecipesList().front().children.at(4).name);
+        ASSERT_EQ(screenID(), ScreenId::RECIPE_DETAILS);
         look("recipe");
         scrollDown(0.9);
         look("recipe-below");
@@ -169,6 +170,7 @@ protected:
         waitForNetwork();
         look("news");
         step(find<SimpleItemRenderer>());
+        ASSERT_EQ(screenID(), ScreenId::POST);
         look("article");
         goBack();
         goBack();

@@ -1,6 +1,7 @@
 #include "platform/display/VectorFonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QRawFont>
 
@@ -47,4 +48,10 @@ QFont VectorFonts::font(const QString& face, double pixelSize)
     // Coloured fringes would show wherever text fades or slides.
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
+}
+
+double VectorFonts::centringPadding(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    return std::max(0, qRound(metrics.descent() - (metrics.ascent() - metrics.capHeight())));
 }

@@ -11,4 +11,6 @@ public:
     static void embed(const QString& face, const QString& resourcePath);
     /// An unknown face is looked for among the device's fonts.
     static QFont font(const QString& face, double pixelSize);
+    /// The room to add above a line of that font so that its capitals stand in the middle.
+    static double centringPadding(const QFont& font);
 };

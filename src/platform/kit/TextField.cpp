@@ -10,7 +10,9 @@ TextField::TextField(const TextFieldFormat& format, const QString& text)
     : StockItem("import QtQuick; Text { textFormat: Text.PlainText; renderType: Text.NativeRendering }")
 {
     setTouchable(false);
-    set("font", VectorFonts::font(format.face, format.size));
+    const QFont font = VectorFonts::font(format.face, format.size);
+    set("font", font);
+    set("topPadding", VectorFonts::centringPadding(font));
     set("color", QColor(format.color));
     setText(text);
 }

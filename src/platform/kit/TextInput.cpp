@@ -24,7 +24,9 @@ TextInput::TextInput(const TextFieldFormat& textFormat, const TextFieldFormat& p
     , validator(new QRegularExpressionValidator(this))
     , format(textFormat)
 {
-    editor->set("font", VectorFonts::font(format.face, format.size));
+    const QFont font = VectorFonts::font(format.face, format.size);
+    editor->set("font", font);
+    editor->set("topPadding", VectorFonts::centringPadding(font));
     editor->set("color", QColor(format.color));
     editor->set("validator", QVariant::fromValue<QValidator*>(validator));
     editor->listen(SIGNAL(textChanged()), [this] {

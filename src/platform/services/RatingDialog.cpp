@@ -39,6 +39,7 @@ void RatingDialog::build()
     double y = margin;
     const auto addText = [&](const TextFieldFormat& format, const QString& text, double gapBelow) {
         auto* field = panel->add<TextField>(format, text);
+        field->set("lineHeight", 1.2);
         field->setWrapWidth(width - 2 * margin);
         field->setPosition(margin, y);
         y += field->height() + gapBelow;
