@@ -91,7 +91,8 @@ void CalendarScreen::onPaging()
     if (!vertical)
         return;
     // Reaching exactly to the screen's right edge keeps its bar there, and every cell in view touchable.
-    vertical->setWidth(width() + horizontal->scrollPosition());
+    // It must never outgrow the grid: a pull past the last page would then make room for another.
+    vertical->setWidth(std::min(width() + horizontal->scrollPosition(), kMonths.size() * columnWidth()));
     // One long drag, or several quick ones, pass more than one page before the movement ends.
     hide_invisible_columns(int(std::round(horizontal->scrollPosition() / columnWidth())), 1);
 }

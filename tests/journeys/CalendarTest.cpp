@@ -119,3 +119,18 @@ TEST_F(Calendar, ColumnsScrollTogetherAndShowOnlyTheGroupsInView)
         EXPECT_TRUE(each->groups.back()->isVisible());
     }
 }
+
+TEST_F(Calendar, PulledPastEitherEndItComesBackToAWholePage)
+{
+    openCalendar();
+    flick({200, 900}, {700, 0}, 160);
+    settle();
+    EXPECT_EQ(column(0)->stageBounds().left(), 0);
+
+    for (int page = 0; page < 10; ++page) {
+        flick({900, 900}, {-500, 0}, 160);
+        settle();
+    }
+    ASSERT_EQ(monthsShown(), QList({12, 15}));
+    EXPECT_EQ(column(1)->stageBounds().right(), 1080);
+}

@@ -5,11 +5,16 @@
 #include "styledcontrols/BabyHeader.h"
 #include "styledcontrols/BabyPickerList.h"
 #include "styledcontrols/CatalogueRow.h"
+#include "styledcontrols/SimpleGroupHeaderRenderer.h"
 #include "support/TestFiles.h"
 #include "ui/BabyFooter.h"
 #include "ui/ImageButton.h"
 #include "ui/TextInputBox.h"
 #include "ui/VexelScene.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
 
 class CatalogueLists : public AppTest {
 protected:
@@ -102,6 +107,115 @@ TEST_F(CatalogueLists, RowsShowTheAgeRuleAndTheReview)
     EXPECT_TRUE(showsSprite(listSprite("food-list-icon-yum"), rows()[1]));
     pick("My favorites");
     EXPECT_EQ(names(), QStringList{"Kiwi"});
+}
+
+TEST_F(CatalogueLists, ReusedRowsKeepNothingOfTheirEarlierItem)
+{
+    // Circles and marks repeat at different periods, so a renderer meets a different pair each time.
+    const std::pair<ReviewObject, QString> marks[]{
+        {{}, ""},
+        {{.review = ReviewObject::YUM, .reaction = ReviewObject::REACTION_GOOD}, "food-list-icon-yum"},
+        {{.day = 1, .year = 2026}, ""},
+        {{.review = ReviewObject::MEH}, "food-list-icon-meh"},
+        {{.review = ReviewObject::MEH, .reaction = ReviewObject::REACTION_BAD}, "food-list-icon-reaction"},
+        {{.reaction = ReviewObject::REACTION_GOOD}, ""},
+        {{.review = ReviewObject::YUCK}, "food-list-icon-no"},
+    };
+    const QMap<QString, std::pair<int, QString>> groupIcons{
+        {"A", {5, "food-list-icon-milk"}},
+        {"B", {9, "food-list-icon-fruit"}},
+        {"C", {13, "recipe-list-icon-juice"}},
+    };
+    const auto monthsOf = [](int id) { return 6 + id % 3; };
+    QJsonArray groups;
+    int foods = 0;
+    for (const QString& name : groupIcons.keys()) {
+        QJsonArray children;
+        while (children.size() < 15) {
+            const int id = ++foods;
+            children.append(
+                QJsonObject{{"id", id}, {"name", "Food"}, {"months", QString::number(monthsOf(id))}});
+        }
+        groups.append(QJsonObject{{"group", QJsonObject{{"type", groupIcons[name].first}, {"name", name}}},
+                                  {"children", children}});
+    }
+    replacePackagedFile("data/ENGLISH/food-list.json", QJsonDocument(groups).toJson());
+    startAtMainMenu();
+    for (int id = 1; id <= foods; ++id) {
+        ReviewObject review = marks[id % std::size(marks)].first;
+        review.item_id = id;
+        if (review.containsData())
+            DataManager::setItemReviewStatus(review, DataManager::SOURCE_TYPE_FOODS);
+    }
+    choose("FOODS");
+
+    QSet<int> seen;
+    QSet<CatalogueRow*> renderers;
+    for (int stroke = 0; stroke < 9; ++stroke) {
+        for (CatalogueRow* row : rows()) {
+            SCOPED_TRACE(row->item_id);
+            seen.insert(row->item_id);
+            renderers.insert(row);
+            const int months = monthsOf(row->item_id);
+            const QString& mark = marks[row->item_id % std::size(marks)].second;
+            EXPECT_EQ(texts(row).last(), QString::number(months) + '+');
+            EXPECT_TRUE(showsSprite(listSprite(months > 7 ? "list-circle-red" : "list-circle-green"), row));
+            EXPECT_EQ(all<Image>(row).size(), mark.isEmpty() ? 1u : 2u);
+            EXPECT_TRUE(mark.isEmpty() || showsSprite(listSprite(mark), row));
+        }
+        for (auto* header : all<SimpleGroupHeaderRenderer>())
+            EXPECT_TRUE(showsSprite(listSprite(groupIcons[texts(header).first()].second), header));
+        drag({540, 1600}, {0, -900});
+    }
+    EXPECT_EQ(seen.size(), foods);
+    EXPECT_LT(renderers.size(), foods / 2);
+}
+
+TEST_F(CatalogueLists, ARowOpensOnATapButNotOnADrag)
+{
+    // A recipe's row allows the finger less play than a food's.
+    const std::tuple<const char*, QPointF, const char*> touches[]{
+        {"FOOD_LIST", {39, 0}, "FOOD_DETAILS"},  {"FOOD_LIST", {40, 0}, "FOOD_LIST"},
+        {"FOOD_LIST", {0, -30}, "FOOD_LIST"},    {"RECIPE_LIST", {19, 0}, "RECIPE_DETAILS"},
+        {"RECIPE_LIST", {25, 0}, "RECIPE_LIST"},
+    };
+    startAtMainMenu();
+    for (const auto& [list, by, reached] : touches) {
+        open(list);
+        drag(rows()[1]->stageBounds().center(), by);
+        settle();
+        EXPECT_EQ(screenID(), reached) << by.x() << ", " << by.y();
+    }
+}
+
+TEST_F(CatalogueLists, TheDropDownRemembersItsRowUntilTheCalendarResetsIt)
+{
+    openSmallFoodList();
+    const std::pair<QString, QString> picks[]{
+        {"Safe for my baby", "Safe for my baby"},
+        {"All foods", "Choose a filter"},
+        {"My favorites", "My favorites"},
+        {"Search by keyword", "Choose a filter"},
+        {"15+ months", "15+ months"},
+        {"5 months", "5 months"},
+    };
+    for (const auto& [row, remembered] : picks) {
+        pick(row);
+        pressBack();
+        settle();
+        choose("FOODS");
+        EXPECT_EQ(filterText(), remembered);
+        EXPECT_FALSE(find<SearchPopup>());
+    }
+
+    const QPointer<BabyGroupedList> list = find<BabyGroupedList>();
+    pick("5 months");
+    EXPECT_TRUE(list) << "picking the same row again built a new list";
+
+    choose(translated("KALENDAR"));
+    choose("FOODS");
+    EXPECT_EQ(filterText(), "Choose a filter");
+    EXPECT_EQ(names().size(), 5);
 }
 
 TEST_F(CatalogueLists, ASearchIsRetriedWithoutItsLastLetter)

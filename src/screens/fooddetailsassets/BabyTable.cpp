@@ -82,6 +82,5 @@ void BabyTable::addBar(int row, double grams)
 void BabyTable::addColumn(const QStringList& lines, double left)
 {
     const BitmapTextFormat label_textFormat(Assets::lato_reg_font_table, px(40), kBlack);
-    // The font's lines are a little taller than the rows; starting high keeps the last off the bottom line.
-    add<Label>(label_textFormat, lines.join('\n'))->setPosition(left + px(38), px(4));
+    add<Label>(label_textFormat, lines.join('\n'))->setPosition(left + px(38), px(10));
 }
