@@ -11,7 +11,8 @@ TextScreen::Page EulaScreen::page() const
             .title = hasLanguage ? translated("UVJETI KORIŠTENJA header") : "TERMS AND CONDITIONS",
             .language = hasLanguage ? StateMachine::app_language : StateMachine::LANG_EN,
             .fileName = "eula.txt",
-            .buttonLabel = hasLanguage ? translated("I ACCEPT BTN") : "I ACCEPT"};
+            .buttonLabel = hasLanguage ? translated("I ACCEPT BTN") : "I ACCEPT",
+            .tracesFallback = true};
 }
 
 void EulaScreen::onButton()

@@ -9,7 +9,8 @@ TextScreen::Page InstructionsScreen::page() const
             .title = translated("UPUTE ZA KORIŠTENJE"),
             .language = StateMachine::app_language,
             .fileName = "instructions.txt",
-            .buttonLabel = translated("OK BTN")};
+            .buttonLabel = translated("OK BTN"),
+            .tracesFallback = false};
 }
 
 void InstructionsScreen::onButton()

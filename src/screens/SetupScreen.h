@@ -6,6 +6,7 @@
 class BabyInfo;
 class ImageButton;
 class LanguageChoice;
+class SponsorBanner;
 class UnitsBlob;
 
 /// The first run's wizard: the language, the baby's profile and the units, between two arrows. The profile
@@ -40,4 +41,6 @@ private:
     /// The page shown or entering, from 1; 0 before the first.
     int current_scene = 0;
     Timer pageAppearance;
+    /// The wizard shows no sponsor at present.
+    [[maybe_unused]] SponsorBanner* sponsorBanner = nullptr;
 };

@@ -21,6 +21,7 @@ void TextScreen::initialize()
     button->addEventListener(Event::TRIGGERED, this, &TextScreen::onButton);
 
     addChild(header);
+    file.tracesFallback = shown.tracesFallback;
     file.loadOrCroatian(shown.language, shown.fileName,
                         [text](const QString& html) { text->setHtmlText(html); });
 }

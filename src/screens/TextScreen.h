@@ -15,6 +15,7 @@ protected:
         QString language;
         QString fileName;
         QString buttonLabel;
+        bool tracesFallback;
     };
 
     virtual Page page() const = 0;

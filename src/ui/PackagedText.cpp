@@ -24,7 +24,8 @@ void PackagedText::load(const QString& path, const QString& fallbackPath, const 
     loader.removeEventListener(Event::IO_ERROR, &loader);
     loader.addOnceListener(Event::COMPLETE, &loader, [this, onLoaded] { onLoaded(loader.text()); });
     loader.addOnceListener(Event::IO_ERROR, &loader, [this, fallbackPath, fallbackName] {
-        trace("REQUESTED FILE NOT FOUND. LOADING ", fallbackName, ": ", fallbackPath);
+        if (tracesFallback)
+            trace("REQUESTED FILE NOT FOUND. LOADING ", fallbackName, ": ", fallbackPath);
         loader.load(fallbackPath);
     });
     loader.load(path);

@@ -18,6 +18,9 @@ public:
     /// Loads the file of that language, or else the Croatian one.
     void loadOrCroatian(const QString& language, const QString& file, Receiver onLoaded);
 
+    /// Whether a fallback is mentioned on the debug console.
+    bool tracesFallback = true;
+
 private:
     URLLoader loader;
 };

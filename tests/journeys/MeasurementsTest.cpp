@@ -235,6 +235,34 @@ TEST_F(MeasurementsTest, RecordsOfTheSameMillisecondAreDeletedOneByOne)
     EXPECT_EQ(history(), QStringList({"2. 01.01.2026. 8kg", "1. 01.01.2026. 6kg"}));
 }
 
+TEST_F(MeasurementsTest, NeitherAScrollNorTheSecondTapOfADoubleTapDeletesARecord)
+{
+    startAtMeasurements();
+    for (const QString day : {"1", "2", "3", "4"})
+        enter({day, "1", "2026", "7"});
+    const auto secondButton = [this] {
+        const ImageButton* button = all<PrevMeasureItem>().at(1)->del_btn;
+        scrollTo(button);
+        settle();
+        return button->stageBounds().center();
+    };
+
+    // Far enough to move the content, and near enough to pass for a tap.
+    drag(secondButton(), {0, 30});
+    ASSERT_EQ(storedList("weights").size(), 4);
+
+    const QPointF finger = secondButton();
+    tap(finger);
+    wait(300);
+    press(finger);
+    wait(300);
+    release(finger);
+    ASSERT_EQ(history(), QStringList({"3. 04.01.2026. 7kg", "2. 02.01.2026. 7kg", "1. 01.01.2026. 7kg"}));
+
+    tap(finger);
+    EXPECT_EQ(storedList("weights").size(), 2);
+}
+
 TEST_F(MeasurementsTest, DotsBeyondTheScalesStayOnTheFrame)
 {
     startAtMeasurements({.birthday = QDate(2022, 1, 1)});

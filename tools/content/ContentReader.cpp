@@ -99,9 +99,9 @@ Content ContentReader::read(const QString& root, Problems& problems)
     content.recipes = reader.readItems("recipes", content.recipeGroups, readRecipe);
     content.eula = reader.readPassages("eula");
     content.instructions = reader.readPassages("instructions");
-    content.about = reader.readPassages("about", {"info", "krug", "trokut", "olovka"});
-    content.settings =
-        reader.readPassages("settings", {"language", "settings", "units", "metric", "american", "info"});
+    content.about = reader.readPassages("about", {"info", "krug", "trokut", "olovka", "srce", "promo"});
+    content.settings = reader.readPassages(
+        "settings", {"language", "settings", "units", "metric", "american", "info", "kontakt", "kontakt2"});
     content.authors = reader.readAuthors();
     content.growth = reader.readGrowth();
     return content;

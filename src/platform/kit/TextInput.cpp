@@ -15,13 +15,34 @@ namespace {
 
 constexpr int kLongestText = 32767;
 
+/// Where numbers are written with a decimal comma, the numeric keyboard offers that and no point. Were the
+/// comma merely refused, "7,3" would become 73.
+class CharacterValidator : public QRegularExpressionValidator {
+public:
+    using QRegularExpressionValidator::QRegularExpressionValidator;
+
+    State validate(QString& text, int& cursor) const override
+    {
+        if (!accepts(",") && accepts("."))
+            text.replace(',', '.');
+        return QRegularExpressionValidator::validate(text, cursor);
+    }
+
+private:
+    bool accepts(QString text) const
+    {
+        int cursor = 0;
+        return QRegularExpressionValidator::validate(text, cursor) == Acceptable;
+    }
+};
+
 } // namespace
 
 TextInput::TextInput(const TextFieldFormat& textFormat, const TextFieldFormat& promptFormat)
     : promptField(add<TextField>(promptFormat))
     , editor(add<StockItem>("import QtQuick; TextInput { clip: true; renderType: TextInput.NativeRendering;"
                             " verticalAlignment: TextInput.AlignVCenter }"))
-    , validator(new QRegularExpressionValidator(this))
+    , validator(new CharacterValidator(this))
     , format(textFormat)
 {
     const QFont font = VectorFonts::font(format.face, format.size);

@@ -22,7 +22,8 @@ public:
     /// 0 means no limit.
     void setMaxChars(int count);
     /// The characters that may be typed, singly or as ranges: "0-9." Empty allows all. Digits alone, with
-    /// or without the point, also ask for a numeric keyboard.
+    /// or without the point, also ask for a numeric keyboard. Where the point is allowed and the comma is
+    /// not, a comma is taken as a point.
     void setRestrict(const QString& allowed);
 
     void setFocus();

@@ -95,6 +95,7 @@ void BabyGraph::resetMe(const QString& type)
 
 void BabyGraph::updateGraph(const Measurements& measurements, const QString& type)
 {
+    my_type = type;
     dots->disposeChildren();
 
     const QList<MeasurementObject> records = newestFirst(measurements, type);

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "core/UserRecords.h"
+#include "platform/device/Timer.h"
 #include "platform/display/Sprite.h"
 
-/// The history under the chart: the records of one type, newest first. A row's button deletes it at once.
+class TouchEvent;
+
+/// The history under the chart: the records of one type, newest first. A row's button deletes it at once
+/// and for good, so neither a scroll nor the second half of a double tap counts as a tap on it.
 class PrevMeasurements : public Sprite {
 public:
     PrevMeasurements();
@@ -12,5 +16,10 @@ public:
     void updateList(const Measurements& measurements, const QString& type = MeasurementObject::WEIGHT);
 
 private:
+    void onDeleteTouch(TouchEvent& event);
+    void onDeleteTap(const MeasurementObject& record);
+
     Sprite* rows;
+    bool touchHasScrolled = false;
+    Timer doubleTap;
 };

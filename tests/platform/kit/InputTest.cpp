@@ -22,10 +22,8 @@ TEST_F(Input, TakesOnlyAllowedCharactersUpToTheLimit)
         const char* typed;
         const char* kept;
     } cases[] = {
-        {0, "", "Đurđa è", "Đurđa è"},
-        {3, "", "Đurđa", "Đur"},
-        {2, "0-9", "a1-.23", "12"},
-        {4, "0-9.", "3,.45x6", "3.45"},
+        {0, "", "Đurđa è", "Đurđa è"},  {3, "", "Đurđa", "Đur"},     {2, "0-9", "a1-.23", "12"},
+        {4, "0-9.", "3-.45x6", "3.45"}, {4, "0-9.", "7,35", "7.35"}, {3, "0-9", "6,2", "62"},
     };
     auto* input = addInput();
     for (const auto& each : cases) {
