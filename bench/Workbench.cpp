@@ -48,7 +48,9 @@ void run(const QString& program, const QStringList& arguments, Samples& samples)
 
 Workbench::Workbench()
 {
-    // Both programs draw on the interface thread, as the application always does.
+    // Both programs draw on the interface thread and smooth their text in grey, as the application always
+    // does.
+    qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     // They also share what a first start leaves behind: compiled shaders and compiled QML.
@@ -75,8 +77,9 @@ void Workbench::runOrvena(const QString& scenario, Setting setting, Samples& sam
 void Workbench::writeYardstickSkins()
 {
     const QString skins = folder.filePath("skins/");
-    for (const char* file : {"Lato-Bold.ttf", "Lato-Regular.ttf", HeaderBtnMenu::kFile})
+    for (const char* file : {"Lato-Bold.ttf", "Lato-Regular.ttf"})
         Files::write(skins + file, Skins::read(file));
+    HeaderBtnMenu::pixels().save(skins + "header-menu.png");
 
     const auto cutUp = [&](const TextureAtlas& atlas, const QImage& pixels) {
         for (const QString& name : atlas.names())

@@ -3,8 +3,9 @@
 #include "ui/ScrollDirectionRule.h"
 #include "ui/Theme.h"
 
-/// What the catalogue list and the news list share, over either kind of kit list: the look, the
-/// scroll-direction rule, and leaving for the selected row's screen.
+/// What the catalogue list and the news list share, over either kind of kit list: the scroll-direction
+/// rule, and leaving for the selected row's screen. The white behind the rows is the window's own: painting
+/// it again would be most of the work of a frame.
 template <typename KitList>
 class StyledList : public KitList, public ScrollDirectionRule {
 public:
@@ -15,7 +16,6 @@ protected:
     StyledList()
         : ScrollDirectionRule(this, 30)
     {
-        this->setBackgroundSkin(new Quad(0, 0, kWhite));
         this->addEventListener(Event::CHANGE, this, &StyledList::onSelectionChanged);
     }
 

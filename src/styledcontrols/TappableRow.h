@@ -7,7 +7,7 @@
 
 #include <QLineF>
 
-/// A white list row that selects itself when a touch ends close to where it began on the row.
+/// A list row that selects itself when a touch ends close to where it began on the row.
 template <typename Data>
 class TappableRow : public ItemRenderer<Data> {
 protected:
@@ -16,7 +16,6 @@ protected:
         : tolerance(tolerance)
         , reportsLostTap(reportsLostTap)
     {
-        this->setBackgroundSkin(new Quad(0, 0, kWhite));
         this->addEventListener(TouchEvent::TOUCH, this, &TappableRow::onTouched);
     }
 

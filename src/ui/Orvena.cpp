@@ -36,6 +36,8 @@ void Orvena::onAddedToStage()
 void Orvena::onStageResize()
 {
     delay_timer.start(1000, [this] { initVexel(); });
+    // The window is still empty, so nobody sees this hold anything up.
+    preparation_timer.start(100, [this] { stage->prepareStockItems(); });
 }
 
 void Orvena::initVexel()

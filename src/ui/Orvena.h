@@ -24,4 +24,5 @@ private:
     NativeStage* stage = nullptr;
     std::unique_ptr<Stage> mVexel;
     Timer delay_timer;
+    Timer preparation_timer;
 };

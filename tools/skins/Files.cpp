@@ -1,5 +1,6 @@
 #include "Files.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QSaveFile>
 
@@ -27,6 +28,12 @@ void writeFile(const QString& path, const QByteArray& bytes)
 
 void writePicture(const QString& path, const QImage& picture)
 {
-    if (!picture.save(path))
-        fail("cannot write " + path);
+    if (!picture.save(path + ".png"))
+        fail("cannot write " + path + ".png");
+
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    QByteArray bytes(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
+    QDataStream end(&bytes, QIODevice::Append);
+    end << pixels.size();
+    writeFile(path + ".rgba", bytes);
 }

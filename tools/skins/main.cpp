@@ -50,7 +50,7 @@ void writeAtlas(const QDir& art, const QDir& out, const QString& atlas, const QS
             fail(name + " is both a drawing and a variant");
     }
     const PackedAtlas packed(sprites, imagePath);
-    writePicture(out.filePath(atlas + "_atlas.png"), packed.picture);
+    writePicture(out.filePath(atlas + "_atlas"), packed.picture);
     writeFile(out.filePath(atlas + "_atlas.xml"), packed.table);
 }
 
@@ -70,7 +70,7 @@ void writeSkins(const QDir& art, const QDir& lato, const QDir& out)
     writeAtlas(art, out, "food_detail", "list_atlas.png");
 
     for (const QFileInfo& file : drawingsIn(art.filePath("embedded")))
-        writePicture(out.filePath(file.baseName() + ".png"), Drawing{file.filePath()}.render());
+        writePicture(out.filePath(file.baseName()), Drawing{file.filePath()}.render());
 }
 
 } // namespace

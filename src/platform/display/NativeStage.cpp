@@ -3,12 +3,18 @@
 #include "platform/device/Clock.h"
 #include "platform/device/Device.h"
 #include "platform/device/KeyboardEvent.h"
+#include "platform/device/Timer.h"
 #include "platform/display/Stage.h"
 #include "platform/display/render/TexturePage.h"
 
+#include <QFontDatabase>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -27,9 +33,9 @@ protected:
         switch (event->type()) {
         case QEvent::UpdateRequest:
             // On virtual time, frames pass when the clock is advanced and are drawn only for a picture.
-            if (Clock::isVirtual())
+            if (Clock::isVirtual() || postponeEarlyFrame())
                 return true;
-            Clock::runFrame();
+            runFrame();
             break;
         case QEvent::Resize:
             owner.surface().setScale(1 / devicePixelRatio());
@@ -47,6 +53,27 @@ protected:
     }
 
 private:
+    void runFrame()
+    {
+        const double start = Clock::elapsed();
+        Clock::runFrame();
+        // Rounded down, so that a display which does hold frames back is still the one to set the pace.
+        nextFrameDue = Clock::isAnimating() ? start + std::floor(1000 / screen()->refreshRate()) : 0;
+    }
+
+    /// Where nothing waits for the display's refresh, a movement would be drawn as fast as the processor can.
+    bool postponeEarlyFrame()
+    {
+        const int early = int(nextFrameDue - Clock::elapsed());
+        if (early <= 0) {
+            postponedFrame.stop();
+            return false;
+        }
+        postponedFrame.start(
+            early, [this] { QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest)); });
+        return true;
+    }
+
     bool takeKey(QKeyEvent& key)
     {
         if (key.key() != Qt::Key_Escape && key.key() != Qt::Key_Back)
@@ -134,14 +161,23 @@ private:
     QPointF inPixels(QPointF point) const { return point * devicePixelRatio(); }
 
     NativeStage& owner;
+    double nextFrameDue = 0;
+    Timer postponedFrame;
     std::optional<int> finger;
     bool isForNativeView = false;
 };
 
+std::unique_ptr<QQuickWindow> makeWindow(NativeStage& owner)
+{
+    // Coloured fringes would show wherever text fades or slides. Qt reads this as it makes its first window.
+    qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
+    return std::make_unique<StageWindow>(owner);
+}
+
 } // namespace
 
 NativeStage::NativeStage()
-    : quickWindow(std::make_unique<StageWindow>(*this))
+    : quickWindow(makeWindow(*this))
     , pixelSurface(new QQuickItem(quickWindow->contentItem()))
 {
     pixelSurface->setTransformOrigin(QQuickItem::TopLeft);
@@ -172,4 +208,17 @@ int NativeStage::stageWidth() const
 int NativeStage::stageHeight() const
 {
     return qRound(quickWindow->height() * quickWindow->devicePixelRatio());
+}
+
+QQmlEngine& NativeStage::qmlEngine()
+{
+    if (!engine)
+        engine = std::make_unique<QQmlEngine>();
+    return *engine;
+}
+
+void NativeStage::prepareStockItems()
+{
+    QQmlComponent(&qmlEngine()).setData("import QtQuick; Item { Text {} TextInput {} }", QUrl());
+    QFontDatabase::families();
 }

@@ -4,6 +4,7 @@
 
 #include <QSize>
 
+class QQmlEngine;
 class QQuickWindow;
 class QQuickItem;
 
@@ -25,7 +26,14 @@ public:
     /// The item whose coordinates are real pixels.
     QQuickItem& surface() const { return *pixelSurface; }
 
+    /// Makes the stock items; started when it is first needed.
+    QQmlEngine& qmlEngine();
+    /// Starts the engine and the font system now, which takes longer than a frame, so that the first text
+    /// box need not.
+    void prepareStockItems();
+
 private:
+    std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QQuickWindow> quickWindow;
     QQuickItem* pixelSurface;
 };

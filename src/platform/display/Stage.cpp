@@ -5,7 +5,6 @@
 #include "platform/display/WheelEvent.h"
 #include "platform/display/render/TexturePage.h"
 
-#include <QQmlEngine>
 #include <QQuickItem>
 
 namespace {
@@ -22,7 +21,8 @@ bool stillTakesTouches(const DisplayObject* object)
 } // namespace
 
 Stage::Stage(NativeStage& nativeStage)
-    : size(nativeStage.stageWidth(), nativeStage.stageHeight())
+    : nativeStage(nativeStage)
+    , size(nativeStage.stageWidth(), nativeStage.stageHeight())
     , viewPort(QPointF(), size)
 {
     currentStage = this;
@@ -31,7 +31,7 @@ Stage::Stage(NativeStage& nativeStage)
 
 Stage::~Stage()
 {
-    // Stock items must go before the engine that made them.
+    // The children go first, while there still is a stage for them to ask.
     while (!children().isEmpty())
         delete children().last();
     currentStage = nullptr;
@@ -106,9 +106,7 @@ bool Stage::isNativeViewAt(QPointF inWindow)
 
 QQmlEngine& Stage::qmlEngine()
 {
-    if (!engine)
-        engine = std::make_unique<QQmlEngine>();
-    return *engine;
+    return nativeStage.qmlEngine();
 }
 
 QPointF Stage::onStage(QPointF inWindow) const

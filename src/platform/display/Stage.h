@@ -49,7 +49,7 @@ public:
     bool type(QKeyEvent& key);
     bool isNativeViewAt(QPointF inWindow);
 
-    /// Makes the stock items; started when the first one is needed.
+    /// Makes the stock items.
     QQmlEngine& qmlEngine();
 
 private:
@@ -57,11 +57,11 @@ private:
     void beginTouch(QPointF position);
     void deliverTouch();
 
+    NativeStage& nativeStage;
     QSizeF size;
     QRectF viewPort;
     int smoothing = 0;
     Touch finger;
     std::vector<QPointer<DisplayObject>> touchRoute;
     QPointer<DisplayObject> focused;
-    std::unique_ptr<QQmlEngine> engine;
 };

@@ -6,6 +6,13 @@
 
 #include <cmath>
 
+namespace {
+
+/// In pixels.
+constexpr int kLargeLetters = 28;
+
+} // namespace
+
 TextField::TextField(const TextFieldFormat& format, const QString& text)
     : StockItem("import QtQuick; Text { textFormat: Text.PlainText; renderType: Text.NativeRendering }")
 {
@@ -20,6 +27,10 @@ TextField::TextField(const TextFieldFormat& format, const QString& text)
 void TextField::setHtmlText(const QString& html)
 {
     set("textFormat", "RichText");
+    // Native rendering copies its whole glyph cache for each glyph that it adds: tens of megabytes for a page
+    // of large letters, which look the same when drawn from distance fields.
+    if (get("font").value<QFont>().pixelSize() >= kLargeLetters)
+        set("renderType", "QtRendering");
     setText(html);
 }
 
