@@ -10,8 +10,8 @@ LoadingNotice::LoadingNotice(const QString& text, double headerBottom)
     picture->setPosition(int((StateMachine::screen_width - picture->width()) / 2),
                          int(headerBottom) + px(150));
 
-    loading_label->setWrapWidth(StateMachine::screen_width);
-    loading_label->setY(int(picture->bounds().bottom()) + px(20));
+    loading_label->setPosition(int((StateMachine::screen_width - loading_label->width()) / 2),
+                               int(picture->bounds().bottom()) + px(20));
 }
 
 void LoadingNotice::showText(const QString& text)

@@ -10,7 +10,7 @@ class LoadingNotice : public Sprite {
 public:
     LoadingNotice(const QString& text, double headerBottom);
 
-    /// Also brings a hidden text back.
+    /// Changes the text in place, from the same left edge. Also brings a hidden text back.
     void showText(const QString& text);
     void showUnavailable();
     void hideText();

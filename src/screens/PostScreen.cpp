@@ -30,7 +30,7 @@ void PostScreen::initialize()
 void PostScreen::loadArticle()
 {
     if (!Device::webViews().isSupported()) {
-        notice->showText("THE WEB VIEW IS NOT SUPPORTED\nON THIS DEVICE.");
+        notice->showText("THE WEB VIEW IS NOT\nSUPPORTED ON THIS DEVICE.");
         return;
     }
     if (!isWebAddress(StateMachine::post_url)) {

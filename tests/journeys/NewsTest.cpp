@@ -195,7 +195,7 @@ TEST_F(News, ReturnsFromAnArticleToTheSamePlaceAndDownloadsAgainAfterAQuarterOfA
     EXPECT_TRUE(shows("FRESH"));
 }
 
-TEST_F(News, SaysInTheMiddleOfTheScreenThatTheBlogIsUnavailable)
+TEST_F(News, SaysInPlaceOfTheLoadingTextThatTheBlogIsUnavailable)
 {
     blog.serve(kPostList, "<html>Down for maintenance</html>");
     stageSize = {540, 960};
@@ -207,14 +207,10 @@ TEST_F(News, SaysInTheMiddleOfTheScreenThatTheBlogIsUnavailable)
         EXPECT_TRUE(showsSprite(listSprite("www")));
         screenshot("news-unavailable-" + language);
 
-        const QImage line = picture().copy(find<Label>(screen())->stageBounds().toRect());
-        QRect ink;
-        for (int x = 0; x < line.width(); ++x) {
-            if (line.pixelColor(x, line.height() / 2) != Qt::white)
-                ink |= QRect(x, 0, 1, 1);
-        }
-        EXPECT_NEAR(ink.center().x(), 270, 6);
-        EXPECT_GT(ink.left(), 20);
+        const Label* line = find<Label>(screen());
+        const Label loading(line->format(), translated("UČITAVAM ONLINE SADRŽAJ..."));
+        EXPECT_EQ(line->stageBounds().left(), int((540 - loading.width()) / 2));
+        EXPECT_LT(line->stageBounds().right(), 540);
         blog.stop();
     }
 }
@@ -357,7 +353,7 @@ TEST_F(News, SaysSoWhereThereIsNoWebView)
 {
     Device::setWebViews(nullptr);
     openArticle();
-    EXPECT_TRUE(texts(screen()).first().contains("NOT SUPPORTED"));
+    EXPECT_TRUE(texts(screen()).first().simplified().contains("NOT SUPPORTED"));
     screenshot("news-no-web-view");
     goBack();
     EXPECT_EQ(screenID(), ScreenId::POST_LIST);
