@@ -81,7 +81,9 @@ const struct {
 
 QImage listSprite(const QString& name)
 {
-    return List_atlas_Bitmap::pixels().copy(Assets::getListAtlas().getTexture(name).region());
+    return List_atlas_Bitmap::pixels()
+        .copy(Assets::getListAtlas().getTexture(name).region())
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
 /// The colours of all pixels that are more than half opaque.
