@@ -32,7 +32,10 @@ QSGTexture* TexturePage::onGraphicsCard(QQuickWindow* window)
 {
     if (uploaded)
         return uploaded.get();
-    uploaded.reset(window->createTextureFromImage(pixels, QQuickWindow::TextureHasMipmaps));
+    // One byte order for all: a driver may stop to compile its drawing code anew for each one that it meets.
+    const auto format = isOpaque ? QImage::Format_RGBX8888 : QImage::Format_RGBA8888_Premultiplied;
+    uploaded.reset(
+        window->createTextureFromImage(pixels.convertToFormat(format), QQuickWindow::TextureHasMipmaps));
     uploaded->setFiltering(QSGTexture::Linear);
     uploaded->setMipmapFiltering(QSGTexture::Linear);
     if (!keepPixels)
