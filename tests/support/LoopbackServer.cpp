@@ -20,8 +20,10 @@ LoopbackServer::LoopbackServer()
         qFatal("Cannot listen on the loopback interface");
     port = server.serverPort();
     QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
-        while (QTcpSocket* client = server.nextPendingConnection())
+        while (QTcpSocket* client = server.nextPendingConnection()) {
             QObject::connect(client, &QTcpSocket::readyRead, &server, [this, client] { read(client); });
+            QObject::connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+        }
     });
 }
 

@@ -27,7 +27,8 @@ DisplayObject::~DisplayObject()
 
 void DisplayObject::setPosition(double x, double y)
 {
-    if (origin == QPointF(x, y))
+    // Points compare loosely, which would swallow the last, tiny step of a tween that eases out.
+    if (origin.x() == x && origin.y() == y)
         return;
     origin = {x, y};
     quickItem->setPosition(origin);

@@ -117,6 +117,16 @@ TEST_F(DisplayTree, LetsALaterTweenTakeOverOnlyItsOwnProperties)
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(DisplayTree, EndsATweenExactlyOnItsTarget)
+{
+    auto* quad = stage->add<Quad>(10, 10);
+    quad->setY(2001);
+    Tweener::addTween(quad, {.y = 2000, .time = 2, .easing = Easing::EaseOutCubic});
+    wait(1999);
+    wait(16);
+    EXPECT_EQ(quad->y(), 2000);
+}
+
 TEST_F(DisplayTree, AsksForNoFramesDuringADelayOrAfterATween)
 {
     Tweener::addTween(stage->add<Quad>(10, 10), {.x = 100, .time = 0.2, .delay = 1});
