@@ -1,4 +1,5 @@
 #include "Settings.h"
+#include "assets/Assets.h"
 #include "assets/EmbeddedPictures.h"
 #include "host/HostOptions.h"
 #include "platform/device/DebugConsole.h"
@@ -105,7 +106,7 @@ int main(int argc, char** argv)
     if (!lock.isHeld())
         return fail(lock.errorString());
 
-    RatingDialog ratingDialog("Lato Bold", "Lato HR");
+    RatingDialog ratingDialog(Assets::VECTOR_BOLD, Assets::VECTOR_REGULAR);
     QtWebViewService webViews;
     Device::setRatingDialog(&ratingDialog);
     Device::setWebViews(&webViews);

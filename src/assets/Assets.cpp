@@ -89,6 +89,6 @@ void Assets::initFonts()
 
 void Assets::embedVectorFonts()
 {
-    VectorFonts::embed("Lato Bold", Skins::path("Lato-Bold.ttf"));
-    VectorFonts::embed("Lato HR", Skins::path("Lato-Regular.ttf"));
+    VectorFonts::embed(VECTOR_BOLD, Skins::path("Lato-Bold.ttf"));
+    VectorFonts::embed(VECTOR_REGULAR, Skins::path("Lato-Regular.ttf"));
 }

@@ -9,6 +9,12 @@
 /// The program's four sprite atlases and its fonts.
 class Assets : public EventDispatcher {
 public:
+    /// The face names of the two bitmap fonts and of the two outline fonts.
+    static inline const QString BITMAP_BOLD = QStringLiteral("Lato");
+    static inline const QString BITMAP_REGULAR = QStringLiteral("Lato HR");
+    static inline const QString VECTOR_BOLD = QStringLiteral("Lato Bold");
+    static inline const QString VECTOR_REGULAR = QStringLiteral("Lato HR");
+
     Assets() = delete;
 
     /// Each atlas is built when it is first asked for.
@@ -19,9 +25,9 @@ public:
     /// Releases the atlas whose field has that name, if it is built. Sprites taken from it stay usable.
     static void disposeAtlas(const QString& name);
 
-    /// Builds the bitmap fonts, once, and registers the faces "Lato" (bold) and "Lato HR" (regular).
+    /// Builds the bitmap fonts, once, and registers their faces.
     static void initFonts();
-    /// Makes the faces "Lato Bold" and "Lato HR" known to text fields.
+    /// Makes the outline fonts known to text fields.
     static void embedVectorFonts();
 
     static inline std::unique_ptr<TextureAtlas> main_menu_atlas;

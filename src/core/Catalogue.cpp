@@ -1,17 +1,9 @@
 #include "core/Catalogue.h"
 
 #include "core/DataManager.h"
+#include "core/PackagedPath.h"
 #include "core/StateMachine.h"
 #include "platform/device/DebugConsole.h"
-
-namespace {
-
-QString pathOf(const QString& file)
-{
-    return "data/" + StateMachine::app_language + '/' + file;
-}
-
-} // namespace
 
 Catalogue::Catalogue()
 {
@@ -22,7 +14,7 @@ Catalogue::Catalogue()
 void Catalogue::load()
 {
     recipeLoader.close();
-    foodLoader.load(pathOf("food-list.json"));
+    foodLoader.load(packagedPath("food-list.json"));
 }
 
 CatalogueList& Catalogue::listOf(const QString& kind)
@@ -36,7 +28,7 @@ void Catalogue::foodListLoaded()
     if (!foods)
         return trace("The food list does not parse");
     foods_list = *foods;
-    recipeLoader.load(pathOf("recipe-list.json"));
+    recipeLoader.load(packagedPath("recipe-list.json"));
 }
 
 void Catalogue::recipesListLoaded()

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kFirstMonth = 5;
-
 // The list files write most of their numbers as texts.
 int number(const QJsonValue& json)
 {
@@ -72,7 +70,7 @@ CatalogueGroups CatalogueList::filtered(int code, int babyMonths) const
         keeps = isLiked;
     else if (code == Filter::FAVORITES)
         keeps = &CatalogueItem::favorite;
-    else if (code == 0 || (code >= kFirstMonth && code < Filter::FIFTEEN_PLUS))
+    else if (code == 0 || (code >= Filter::FIRST_MONTH && code < Filter::FIFTEEN_PLUS))
         keeps = suitableAt(code);
     else
         return groups;

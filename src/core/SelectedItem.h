@@ -19,4 +19,11 @@ public:
         return kind == DataManager::SOURCE_TYPE_FOODS ? StateMachine::selected_food_name
                                                       : StateMachine::selected_recipe_name;
     }
+
+    static void select(const QString& kind, const CatalogueItem& item)
+    {
+        const bool isFood = kind == DataManager::SOURCE_TYPE_FOODS;
+        (isFood ? StateMachine::selected_food_id : StateMachine::selected_recipe_id) = item.id;
+        (isFood ? StateMachine::selected_food_name : StateMachine::selected_recipe_name) = item.name;
+    }
 };

@@ -12,8 +12,10 @@ struct SlideSettings {
     /// The old screen slides out with the new one.
     static inline const QString TYPE_PUSH = QStringLiteral("push");
 
+    static constexpr double USUAL_TIME = 0.5;
+
     /// In seconds.
-    double time = 0.5;
+    double time = USUAL_TIME;
     QString direction = DIRECTION_LEFT;
     QString type = TYPE_SLIDE_OVER;
     /// Whether the slide waits for the old screen's `doTransitionOut`.

@@ -70,9 +70,8 @@ bool isUnitSystem(const QString& units)
 // be wrong. The wizard asks for both again.
 bool holdsCompletedSetup(const LocalStore& main)
 {
-    const QStringList languages = {StateMachine::LANG_HR, StateMachine::LANG_EN, StateMachine::LANG_IT,
-                                   StateMachine::LANG_BO};
-    return main.value("setup_completed").toBool() && languages.contains(main.value("app_language").toString())
+    return main.value("setup_completed").toBool()
+        && StateMachine::LANGUAGES.contains(main.value("app_language").toString())
         && main.date("baby_birthday").isValid() && !main.value("baby_name").toString().isEmpty()
         && !main.value("baby_gender").toString().isEmpty();
 }
@@ -199,7 +198,7 @@ void StateMachine::initScreenTransitions(Navigation* navigator)
 {
     transition = navigator->createSlideTransition();
     transition->type = SlideSettings::TYPE_PUSH;
-    setTransitionEffects(0.5, SlideSettings::DIRECTION_LEFT, false);
+    setTransitionEffects(SlideSettings::USUAL_TIME, SlideSettings::DIRECTION_LEFT, false);
     navigator->addChangeListener(&run(), [navigator] { onScreenChanged(navigator->activeScreenID()); });
 }
 

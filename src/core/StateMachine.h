@@ -26,6 +26,8 @@ public:
     static inline const QString LANG_EN = QStringLiteral("ENGLISH");
     static inline const QString LANG_IT = QStringLiteral("ITALIANO");
     static inline const QString LANG_BO = QStringLiteral("BOSANSKI");
+    /// In the order in which they are offered.
+    static inline const QStringList LANGUAGES = {LANG_HR, LANG_EN, LANG_IT, LANG_BO};
     static inline const QString UNITS_METRIC = QStringLiteral("UNITS_METRIC");
     static inline const QString UNITS_AMERICAN = QStringLiteral("UNITS_AMERICAN");
     static inline const QString RATING_LATER = QStringLiteral("later");
@@ -76,7 +78,7 @@ public:
     /// Removes the first stored record with the same `UID`.
     static void deleteMeasurement(const MeasurementObject& measurement);
 
-    // The device. A new field below also belongs in `shutDown`.
+    // The device. A new field below also belongs in `allFields`, from which `shutDown` resets it.
     static inline double screen_width = 0;
     static inline double screen_height = 0;
     /// What a size designed for a screen 1080 wide is multiplied by.

@@ -2,6 +2,7 @@
 
 #include "core/ReviewObject.h"
 #include "platform/kit/ImageLoader.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -11,11 +12,11 @@ QRgb colorOf(int taste)
 {
     switch (taste) {
     case ReviewObject::YUM:
-        return 0x9AE82A;
+        return kGoodGreen;
     case ReviewObject::MEH:
         return 0xFBC864;
     default:
-        return 0xF57364;
+        return kDislikeRed;
     }
 }
 

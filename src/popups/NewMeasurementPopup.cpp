@@ -27,7 +27,7 @@ int panelWidth()
 void setCentredTitle(Label* title, const QString& key)
 {
     title->setText(translated(key));
-    title->setX(int((panelWidth() - title->width()) / 2));
+    title->setX(centredX(title, panelWidth()));
 }
 
 void setUnit(Label* label, const QString& unit, const TextInputBox* box)
@@ -60,7 +60,7 @@ NewMeasurementPopup* NewMeasurementPopup::getInstance(const QString& type)
 
 NewMeasurementPopup::NewMeasurementPopup()
 {
-    add<Quad>(StateMachine::screen_width, StateMachine::screen_height, kBlack)->setAlpha(0.5);
+    addVeil(this, kBlack);
 
     panel = add<Sprite>();
     panel->setPosition(int((StateMachine::screen_width - panelWidth()) / 2), px(300));

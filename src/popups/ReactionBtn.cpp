@@ -4,13 +4,13 @@
 
 ReactionBtn::ReactionBtn(double width, double height, bool alergic)
     : alergic(alergic)
-    , color(alergic ? 0xF57364 : 0x9AE82A)
+    , color(alergic ? kDislikeRed : kGoodGreen)
     , background(add<Quad>(width, height))
     , icon(addPicture(this, listSprite(alergic ? "popup-reaction-bad" : "popup-reaction-good")))
     , label(add<Label>(bold(36), translated(alergic ? "NIJE DOBRO" : "DOBRO")))
 {
     icon->setPosition(px(170), px(32));
-    label->setPosition(int((width - label->width()) / 2), px(175));
+    label->setPosition(centredX(label, width), px(175));
     deactivate();
 }
 

@@ -32,7 +32,7 @@ ReviewPopup* ReviewPopup::getInstance(ReviewButton* button)
 ReviewPopup::ReviewPopup()
     : panelWidth(int(StateMachine::screen_width - scaled(150)))
 {
-    add<Quad>(StateMachine::screen_width, StateMachine::screen_height, kBlack)->setAlpha(0.5);
+    addVeil(this, kBlack);
     panel = add<Sprite>();
     panel->setPosition(px(75), px(204));
     auto* background = panel->add<Scale9Image>(popupPanelSkin());
@@ -107,7 +107,7 @@ Label* ReviewPopup::addTitle(double y)
 void ReviewPopup::setTitle(Label* label, const QString& text)
 {
     label->setText(text);
-    label->setX(int((panelWidth - label->width()) / 2));
+    label->setX(centredX(label, panelWidth));
 }
 
 void ReviewPopup::showCurrentReview()

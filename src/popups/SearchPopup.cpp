@@ -15,16 +15,14 @@ SearchPopup* SearchPopup::getInstance()
 SearchPopup::SearchPopup()
 {
     const double screenWidth = StateMachine::screen_width;
-    add<Quad>(screenWidth, StateMachine::screen_height, kWhite)->setAlpha(0.5);
+    addVeil(this, kWhite);
 
-    auto* panel = add<Scale9Image>(Scale9Textures{
-        listSprite(isGirl() ? "list-dark-rounded-background-female" : "list-dark-rounded-background-male"),
-        {11, 11, 20, 20}});
+    auto* panel = add<Scale9Image>(searchPanelSkin());
     panel->setPosition(px(50), int(0.3 * StateMachine::screen_height));
     panel->setSize(int(screenWidth - scaled(100)), px(410));
 
-    box = add<TextInputBox>(Scale9Textures{listSprite("list-text-input-border"), {9, 9, 12, 12}},
-                            int(screenWidth - scaled(200)), px(90), "Upišite traženi pojam");
+    box =
+        add<TextInputBox>(searchBoxFrame(), int(screenWidth - scaled(200)), px(90), "Upišite traženi pojam");
     box->setPosition(px(100), panel->y() + px(50));
     box->setRestrictions(30);
 

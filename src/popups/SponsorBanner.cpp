@@ -25,7 +25,7 @@ SponsorBanner::SponsorBanner()
     constexpr double kInset = 0.91;
     const QSizeF screen(StateMachine::screen_width, StateMachine::screen_height);
     const double fit = std::min(screen.height() / kPicture.height(), screen.width() / kPicture.width());
-    const double k = fit * kInset * (StateMachine::device_os == StateMachine::OS_IOS ? kInset : 1);
+    const double k = fit * kInset * (isIos() ? kInset : 1);
 
     picture->image->setTextureScale(k);
     picture->setPosition(int((screen.width() - kPicture.width() * k) / 2),

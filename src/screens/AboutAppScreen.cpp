@@ -64,9 +64,7 @@ void AboutAppScreen::initialize()
 
 void AboutAppScreen::draw()
 {
-    header->setWidth(width());
-    container->setY(int(header->height()));
-    container->setSize(width(), height() - container->y());
+    fillBelow(header, container);
 }
 
 void AboutAppScreen::showBody(const AboutInfo& about)

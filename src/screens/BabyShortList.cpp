@@ -1,5 +1,6 @@
 #include "screens/BabyShortList.h"
 
+#include "core/SelectedItem.h"
 #include "screens/BabyShortListItem.h"
 #include "screens/TallBabyShortListItem.h"
 #include "ui/Theme.h"
@@ -26,12 +27,10 @@ void BabyShortList::itemOnListSelected(Event& event)
 {
     const CatalogueItem& item = static_cast<RelatedRow*>(event.target)->data;
     if (type == TYPE_FOOD) {
-        StateMachine::selected_food_id = item.id;
-        StateMachine::selected_food_name = item.name;
+        SelectedItem::select(DataManager::SOURCE_TYPE_FOODS, item);
         showRelatedFood();
     } else {
-        StateMachine::selected_recipe_id = item.id;
-        StateMachine::selected_recipe_name = item.name;
+        SelectedItem::select(DataManager::SOURCE_TYPE_RECIPES, item);
         showRelatedRecipe();
     }
 }

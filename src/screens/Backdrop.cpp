@@ -19,5 +19,5 @@ Backdrop::Backdrop()
                          StateMachine::screen_height - heightInView);
 
     logo->setTextureScale(scaled(0.65));
-    logo->setPosition(px(60), px(StateMachine::device_os == StateMachine::OS_IOS ? 100 : 60));
+    logo->setPosition(px(60), px(isIos() ? 100 : 60));
 }

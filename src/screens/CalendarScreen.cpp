@@ -41,15 +41,14 @@ void CalendarScreen::initialize()
 
 void CalendarScreen::draw()
 {
-    horizontal->setY(int(header->height()));
-    horizontal->setSize(width(), height() - horizontal->y());
+    fillBelow(header, horizontal);
 }
 
 void CalendarScreen::onSlideInComplete()
 {
     createCalendar();
     hide_invisible_columns(0, 0);
-    VexelScene::footer->showMe(0.3);
+    VexelScene::footer->showMe(BabyFooter::SLIDE_TIME);
 }
 
 void CalendarScreen::createCalendar()

@@ -8,6 +8,7 @@
 #include "styledcontrols/SimpleGroupHeaderRenderer.h"
 #include "ui/BabyFooter.h"
 #include "ui/Request.h"
+#include "ui/Theme.h"
 #include "ui/VexelScene.h"
 
 namespace {
@@ -20,7 +21,7 @@ QList<FilterRow> filterRows(const QString& everythingKey)
         {translated("Sigurno za moju bebu"), Filter::SAFE_FOR_BABY},
         {translated("Moji favoriti"), Filter::LIKED},
     };
-    for (int month = 5; month <= 12; ++month)
+    for (int month = Filter::FIRST_MONTH; month <= Filter::LAST_MONTH; ++month)
         rows.append({translated(QString::number(month) + " mjeseci"), month});
     rows.append({translated("15+ mjeseci"), Filter::FIFTEEN_PLUS});
     return rows;
@@ -50,8 +51,7 @@ void CatalogueListScreen::initialize()
 
 void CatalogueListScreen::draw()
 {
-    list->setY(int(header->height()));
-    list->setSize(width(), height() - list->y());
+    fillBelow(header, list);
 }
 
 void CatalogueListScreen::onSlideInComplete()
@@ -63,13 +63,13 @@ void CatalogueListScreen::onSlideInComplete()
 
     list->scrollToPosition(StateMachine::list_scroll_position);
     list->resetValues();
-    VexelScene::footer->showMe(0.3);
+    VexelScene::footer->showMe(BabyFooter::SLIDE_TIME);
 }
 
 void CatalogueListScreen::createList()
 {
     list = new BabyGroupedList(kind.listType);
-    list->setElasticity(0.2);
+    list->setElasticity(kElasticity);
     list->setClipContent(false);
     list->enableExtendedScrollingEvents();
     list->itemRendererFactory = kind.makeRow;

@@ -1,6 +1,7 @@
 #include "screens/DetailsScreen.h"
 
 #include "core/BabyUtilities.h"
+#include "core/PackagedPath.h"
 #include "core/SelectedItem.h"
 #include "platform/device/DebugConsole.h"
 #include "platform/display/Tweener.h"
@@ -52,8 +53,7 @@ void DetailsScreen::buildPage(const QString& backRequest)
     container = add<ExtendedScrollContainer>();
     header = add<BabyHeader>(backRequest);
     header->setTitle(SelectedItem::name(kind.type).toUpper());
-    container->setY(int(header->height()));
-    container->setSize(StateMachine::screen_width, height() - container->y());
+    fillBelow(header, container);
     container->enableExtendedScrollingEvents();
 
     page = container->add<Sprite>();
@@ -110,14 +110,14 @@ Label* DetailsScreen::addSectionText()
 
 void DetailsScreen::owner_transitionCompleteHandler()
 {
-    VexelScene::footer->showMe(0.3);
+    VexelScene::footer->showMe(BabyFooter::SLIDE_TIME);
     loadItem();
 }
 
 void DetailsScreen::loadItem()
 {
     container->scrollToPosition(0, 1);
-    const auto pathOf = [this](int id) { return PackagedText::pathOf(fileName(id) + ".txt"); };
+    const auto pathOf = [this](int id) { return packagedPath(fileName(id) + ".txt"); };
     loader.load(pathOf(SelectedItem::id(kind.type)), pathOf(1), kind.fallbackName,
                 [this](const QString& text) { fileLoaded(text); });
 }

@@ -16,4 +16,11 @@ protected:
     {
         owner()->addOnceListener(ScreenNavigator::TRANSITION_COMPLETE, static_cast<Self*>(this), handler);
     }
+
+    /// Gives the body all the room that the header leaves.
+    void fillBelow(const Control* header, Control* body) const
+    {
+        body->setY(int(header->height()));
+        body->setSize(width(), height() - body->y());
+    }
 };

@@ -15,6 +15,6 @@ TextScreen::Page InstructionsScreen::page() const
 
 void InstructionsScreen::onButton()
 {
-    StateMachine::setTransitionEffects(0.5, SlideSettings::DIRECTION_RIGHT);
+    StateMachine::setTransitionEffects(SlideSettings::USUAL_TIME, SlideSettings::DIRECTION_RIGHT);
     dispatchEventWith(Request::SHOW_SETTINGS, true);
 }

@@ -7,10 +7,9 @@ LoadingNotice::LoadingNotice(const QString& text, double headerBottom)
 {
     setTouchable(false);
     ImageLoader* picture = addPicture(this, listSprite("www"));
-    picture->setPosition(int((StateMachine::screen_width - picture->width()) / 2),
-                         int(headerBottom) + px(150));
+    picture->setPosition(centredX(picture, StateMachine::screen_width), int(headerBottom) + px(150));
 
-    loading_label->setPosition(int((StateMachine::screen_width - loading_label->width()) / 2),
+    loading_label->setPosition(centredX(loading_label, StateMachine::screen_width),
                                int(picture->bounds().bottom()) + px(20));
 }
 

@@ -77,7 +77,7 @@ void MainMenuScreen::draw()
 
 void MainMenuScreen::onSlideInComplete()
 {
-    StateMachine::setTransitionEffects(0.5, SlideSettings::DIRECTION_LEFT, false);
+    StateMachine::setTransitionEffects(SlideSettings::USUAL_TIME, SlideSettings::DIRECTION_LEFT, false);
     addMeasureButton();
 
     double delay = 0;
@@ -98,7 +98,7 @@ void MainMenuScreen::onSlideInComplete()
 void MainMenuScreen::addMeasureButton()
 {
     measure_button = add<MeasureButton>(mainMenuSprite("mjere-button-graphic"), translated("MJERE"));
-    measure_button->setPosition(px(85), px(StateMachine::device_os == StateMachine::OS_IOS ? 800 : 770));
+    measure_button->setPosition(px(85), px(isIos() ? 800 : 770));
     measure_button->setAlpha(0);
     measure_button->addEventListener(Event::SELECT, this, &MainMenuScreen::goToMeasurementsScreen);
 }

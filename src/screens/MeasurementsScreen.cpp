@@ -55,14 +55,12 @@ void MeasurementsScreen::initialize()
 
 void MeasurementsScreen::draw()
 {
-    header->setWidth(width());
-    container->setY(int(header->height()));
-    container->setSize(width(), height() - container->y());
+    fillBelow(header, container);
 
     instructions_label->setPosition(px(50), px(60));
     selector->setY(instructions_label->bounds().bottom() + px(50));
     babyGraph->setY(selector->bounds().bottom() + px(70));
-    new_measure_button->setPosition(int((width() - new_measure_button->width()) / 2),
+    new_measure_button->setPosition(centredX(new_measure_button, width()),
                                     babyGraph->y() + px(BabyGraph::kHeight + 70));
     prevMeasurements->setY(int(new_measure_button->bounds().bottom()) + px(90));
 }

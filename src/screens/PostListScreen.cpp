@@ -6,6 +6,7 @@
 #include "styledcontrols/BabyList.h"
 #include "styledcontrols/SimpleItemRenderer.h"
 #include "ui/Request.h"
+#include "ui/Theme.h"
 
 void PostListScreen::doTransitionOut()
 {
@@ -26,14 +27,12 @@ void PostListScreen::initialize()
 
 void PostListScreen::addList()
 {
-    const int top = int(header->height());
     list = make<BabyList>();
     list->itemRendererFactory = [] { return new SimpleItemRenderer; };
-    list->setElasticity(0.2);
+    list->setElasticity(kElasticity);
     list->setClipContent(false);
     list->setPadding(QMarginsF(0, 0, 0, px(30)));
-    list->setY(top);
-    list->setSize(StateMachine::screen_width, StateMachine::screen_height - top);
+    fillBelow(header, list);
     addChildAt(list, 0);
 }
 

@@ -1,6 +1,5 @@
 #include "screens/RecipeDetailsScreen.h"
 
-#include "assets/Assets.h"
 #include "core/BabyUtilities.h"
 #include "core/DataManager.h"
 #include "core/ScreenId.h"
@@ -38,7 +37,7 @@ void RecipeDetailsScreen::initialize()
     buildPage(StateMachine::active_screen_ID == ScreenId::FOOD_DETAILS ? Request::SHOW_FOOD
                                                                        : Request::SHOW_RECIPES);
 
-    subtitle->setFormat({Assets::lato_reg_font_low, double(px(35)), kGreyInk});
+    subtitle->setFormat(summaryFormat(35));
     subtitle->setWrapWidth(px(750));
 
     about_title = addSectionTitle("OPIS");

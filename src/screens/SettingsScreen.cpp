@@ -17,7 +17,6 @@ void SettingsScreen::initialize()
     container = add<ExtendedScrollContainer>();
     header = add<BabyHeader>(Request::SHOW_MAIN_MENU);
     header->setTitle(translated("POSTAVKE"));
-    container->setY(int(header->height()));
 
     instructionsButton = makeButton(translated("UPUTE BTN"), Request::SHOW_INSTRUCTIONS);
     termsButton = makeButton(translated("UVJETI BTN"), Request::SHOW_EULA);
@@ -30,8 +29,7 @@ void SettingsScreen::initialize()
 
 void SettingsScreen::draw()
 {
-    header->setWidth(width());
-    container->setSize(width(), height() - container->y());
+    fillBelow(header, container);
     centre(instructionsButton);
     centre(termsButton);
 }
@@ -56,7 +54,7 @@ BabyButton* SettingsScreen::makeButton(const QString& label, const QString& requ
 {
     auto* button = make<BabyButton>(label, 600);
     button->addEventListener(Event::TRIGGERED, this, [this, request] {
-        StateMachine::setTransitionEffects(0.5, SlideSettings::DIRECTION_LEFT);
+        StateMachine::setTransitionEffects(SlideSettings::USUAL_TIME, SlideSettings::DIRECTION_LEFT);
         dispatchEventWith(request, true);
     });
     return button;
@@ -115,5 +113,5 @@ double SettingsScreen::showControl(DisplayObject* control, double y)
 
 void SettingsScreen::centre(DisplayObject* control) const
 {
-    control->setX(int((width() - control->width()) / 2));
+    control->setX(centredX(control, width()));
 }

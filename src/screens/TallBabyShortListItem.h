@@ -1,6 +1,5 @@
 #pragma once
 
-#include "assets/Assets.h"
 #include "screens/RelatedRow.h"
 #include "ui/Theme.h"
 
@@ -10,7 +9,7 @@ public:
     explicit TallBabyShortListItem(const CatalogueItem& item)
         : RelatedRow(item, {.height = 179, .lineX = -10, .nameY = 21, .secondLineY = 80})
     {
-        secondLine->setFormat({Assets::lato_reg_font_low, double(px(40)), kGreyInk});
+        secondLine->setFormat(summaryFormat(40));
         secondLine->setWrapWidth(px(700));
     }
 };

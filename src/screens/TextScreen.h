@@ -3,8 +3,6 @@
 #include "screens/ExtendedScreen.h"
 #include "ui/PackagedText.h"
 
-class BabyHeader;
-
 /// One long packaged text between a header and a single button.
 class TextScreen : public ExtendedScreen {
 protected:
@@ -22,9 +20,7 @@ protected:
     virtual void onButton() = 0;
 
     void initialize() override;
-    void draw() override;
 
 private:
-    BabyHeader* header = nullptr;
     PackagedText file;
 };

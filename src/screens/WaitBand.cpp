@@ -5,7 +5,7 @@
 WaitBand::WaitBand(const QString& advice)
 {
     setTouchable(false);
-    auto* not_safe_quad = add<Quad>(StateMachine::screen_width, scaled(100), 0xF57365);
+    auto* not_safe_quad = add<Quad>(StateMachine::screen_width, scaled(100), kNotNowRed);
     not_safe_quad->setAlpha(0.75);
 
     constexpr int kTextSize = 35;
@@ -17,6 +17,6 @@ WaitBand::WaitBand(const QString& advice)
     const double room = StateMachine::screen_width - 2 * px(20);
     for (int size = kTextSize - 1; not_safe_label->width() > room && px(size) > 0; --size)
         not_safe_label->setFormat(bold(size, kWhite));
-    not_safe_label->setPosition(int((StateMachine::screen_width - not_safe_label->width()) / 2),
+    not_safe_label->setPosition(centredX(not_safe_label, StateMachine::screen_width),
                                 px(25) + int((fullHeight - not_safe_label->height()) / 2));
 }

@@ -1,5 +1,6 @@
 #include "styledcontrols/BabyGroupedList.h"
 
+#include "core/SelectedItem.h"
 #include "platform/device/DebugConsole.h"
 #include "ui/Request.h"
 
@@ -13,11 +14,9 @@ QString BabyGroupedList::handOverSelection()
     const CatalogueItem& item = *selectedItem();
     trace("Selected from ", type, ": ", item.id);
     if (type == TYPE_FOODS) {
-        StateMachine::selected_food_id = item.id;
-        StateMachine::selected_food_name = item.name;
+        SelectedItem::select(DataManager::SOURCE_TYPE_FOODS, item);
         return Request::SHOW_FOOD;
     }
-    StateMachine::selected_recipe_id = item.id;
-    StateMachine::selected_recipe_name = item.name;
+    SelectedItem::select(DataManager::SOURCE_TYPE_RECIPES, item);
     return Request::SHOW_RECIPE;
 }

@@ -20,7 +20,7 @@ BabyHeader::BabyHeader(QString backRequest, QList<FilterRow> filterRows, std::fu
     setBackgroundSkin(new Quad(0, 0, StateMachine::color_02));
     setGap(20);
     setPadding({scaled(30), scaled(20), scaled(30), scaled(20)});
-    const double statusBar = StateMachine::device_os == StateMachine::OS_IOS ? 50 : 0;
+    const double statusBar = isIos() ? 50 : 0;
     setStatusBarPadding(scaled(statusBar));
     setSize(StateMachine::screen_width, scaled(140 + statusBar));
 
@@ -69,7 +69,7 @@ void BabyHeader::addDropDown()
 
 void BabyHeader::onBack()
 {
-    StateMachine::setTransitionEffects(0.5, SlideSettings::DIRECTION_RIGHT);
+    StateMachine::setTransitionEffects(SlideSettings::USUAL_TIME, SlideSettings::DIRECTION_RIGHT);
     if (!backFunction.isEmpty())
         dispatchEventWith(backFunction, true);
 }

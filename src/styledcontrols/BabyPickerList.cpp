@@ -1,5 +1,6 @@
 #include "styledcontrols/BabyPickerList.h"
 
+#include "assets/Assets.h"
 #include "ui/Theme.h"
 
 namespace {
@@ -26,7 +27,7 @@ PickerList::PopUpStyle popUpStyle()
 } // namespace
 
 BabyPickerList::BabyPickerList(const QList<FilterRow>& rows)
-    : PickerList({"Lato", scaled(45), kWhite}, popUpStyle(), textsOf(rows))
+    : PickerList({Assets::BITMAP_BOLD, scaled(45), kWhite}, popUpStyle(), textsOf(rows))
 {
     setBackgroundSkin(new Scale9Image(buttonSkin()));
     setPadding(QMargins(px(30), px(20), px(30), px(20)));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "assets/Assets.h"
 #include "styledcontrols/CatalogueRow.h"
+#include "ui/Theme.h"
 
 /// A recipe's row, with room for two lines of description.
 class TallGroupItemRenderer : public CatalogueRow {
@@ -15,7 +15,7 @@ protected:
     void initialize() override
     {
         CatalogueRow::initialize();
-        secondLine->setFormat({Assets::lato_reg_font_low, double(px(40)), kGreyInk});
+        secondLine->setFormat(summaryFormat(40));
         secondLine->setWrapWidth(px(720));
     }
 

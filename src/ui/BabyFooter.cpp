@@ -85,7 +85,7 @@ void BabyFooter::onTabSelected(int tab)
     const bool goesBack =
         StateMachine::active_screen_ID == (foods ? ScreenId::FOOD_DETAILS : ScreenId::RECIPE_DETAILS);
     StateMachine::setTransitionEffects(
-        0.5, goesBack ? SlideSettings::DIRECTION_RIGHT : SlideSettings::DIRECTION_LEFT);
+        SlideSettings::USUAL_TIME, goesBack ? SlideSettings::DIRECTION_RIGHT : SlideSettings::DIRECTION_LEFT);
     navigator->showScreen(foods ? ScreenId::FOOD_LIST : ScreenId::RECIPE_LIST);
 }
 

@@ -9,6 +9,9 @@ class ScreenNavigator;
 /// The tab bar at the bottom of the catalogue screens: foods, recipes and calendar.
 class BabyFooter : public Sprite, public Footer {
 public:
+    /// Seconds for a slide that is meant to be seen.
+    static constexpr double SLIDE_TIME = 0.3;
+
     /// Builds no tabs: those wait for `init`, when the language and the colours are known.
     explicit BabyFooter(ScreenNavigator* navigator);
 

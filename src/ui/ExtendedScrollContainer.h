@@ -2,6 +2,7 @@
 
 #include "platform/kit/ScrollContainer.h"
 #include "ui/ScrollDirectionRule.h"
+#include "ui/Theme.h"
 
 /// The scrolling body of a screen. It does not clip its content: the header is drawn over it.
 class ExtendedScrollContainer : public ScrollContainer, public ScrollDirectionRule {
@@ -11,6 +12,6 @@ public:
         , ScrollDirectionRule(this, 40)
     {
         setClipContent(false);
-        setElasticity(0.2);
+        setElasticity(kElasticity);
     }
 };

@@ -1,21 +1,7 @@
 #include "ui/PackagedText.h"
 
-#include "core/StateMachine.h"
+#include "core/PackagedPath.h"
 #include "platform/device/DebugConsole.h"
-
-namespace {
-
-QString pathIn(const QString& language, const QString& file)
-{
-    return "data/" + language + '/' + file;
-}
-
-} // namespace
-
-QString PackagedText::pathOf(const QString& file)
-{
-    return pathIn(StateMachine::app_language, file);
-}
 
 void PackagedText::load(const QString& path, const QString& fallbackPath, const QString& fallbackName,
                         Receiver onLoaded)
@@ -33,5 +19,6 @@ void PackagedText::load(const QString& path, const QString& fallbackPath, const 
 
 void PackagedText::loadOrCroatian(const QString& language, const QString& file, Receiver onLoaded)
 {
-    load(pathIn(language, file), pathIn(StateMachine::LANG_HR, file), "Hrvatski", std::move(onLoaded));
+    load(packagedPath(file, language), packagedPath(file, StateMachine::LANG_HR), "Hrvatski",
+         std::move(onLoaded));
 }

@@ -8,9 +8,6 @@ class PackagedText {
 public:
     using Receiver = std::function<void(const QString& text)>;
 
-    /// "data/<language>/<file>" in the active language.
-    static QString pathOf(const QString& file);
-
     /// When `path` fails, says so on the debug console, naming the fallback by `fallbackName`, and loads
     /// `fallbackPath`. When that fails too, nothing arrives.
     void load(const QString& path, const QString& fallbackPath, const QString& fallbackName,

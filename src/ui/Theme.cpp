@@ -17,19 +17,29 @@ Quad* addLine(Sprite* parent, double width, double height, QRgb color)
 
 } // namespace
 
+int centredX(const DisplayObject* object, double width)
+{
+    return int((width - object->width()) / 2);
+}
+
 BitmapTextFormat bold(double size, QRgb color, TextAlign align)
 {
-    return {QStringLiteral("Lato"), double(px(size)), color, align};
+    return {Assets::BITMAP_BOLD, double(px(size)), color, align};
 }
 
 BitmapTextFormat regular(double size, QRgb color, TextAlign align)
 {
-    return {QStringLiteral("Lato HR"), double(px(size)), color, align};
+    return {Assets::BITMAP_REGULAR, double(px(size)), color, align};
+}
+
+BitmapTextFormat summaryFormat(double size)
+{
+    return {Assets::lato_reg_font_low, double(px(size)), kGreyInk};
 }
 
 TextFieldFormat boldField(double size, QRgb color)
 {
-    return {QStringLiteral("Lato Bold"), scaled(size), color};
+    return {Assets::VECTOR_BOLD, scaled(size), color};
 }
 
 QString translated(const QString& key)
@@ -45,6 +55,11 @@ bool isGirl()
 bool isMetric()
 {
     return StateMachine::unit_system == StateMachine::UNITS_METRIC;
+}
+
+bool isIos()
+{
+    return StateMachine::device_os == StateMachine::OS_IOS;
 }
 
 Texture mainMenuSprite(const QString& name)
@@ -67,6 +82,11 @@ ImageLoader* addPicture(Sprite* parent, const Texture& texture)
     auto* picture = parent->add<ImageLoader>(texture, StateMachine::screen_scale);
     picture->setTouchable(false);
     return picture;
+}
+
+void addVeil(Sprite* parent, QRgb color)
+{
+    parent->add<Quad>(StateMachine::screen_width, StateMachine::screen_height, color)->setAlpha(0.5);
 }
 
 Quad* addHorizontalLine(Sprite* parent, double length, QRgb color)
@@ -99,6 +119,18 @@ Scale9Textures textBoxFrame()
 Scale9Textures popupPanelSkin()
 {
     return {listSprite("review-background"), kFrameGrid};
+}
+
+Scale9Textures searchPanelSkin()
+{
+    return {
+        listSprite(isGirl() ? "list-dark-rounded-background-female" : "list-dark-rounded-background-male"),
+        kButtonGrid};
+}
+
+Scale9Textures searchBoxFrame()
+{
+    return {listSprite("list-text-input-border"), kFrameGrid};
 }
 
 Texture ageCircleSprite(int months)

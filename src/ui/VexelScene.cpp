@@ -97,7 +97,7 @@ void VexelScene::hideFullScreenBanner()
 void VexelScene::init()
 {
     Assets::initFonts();
-    Label::defaultFormat = BitmapTextFormat("Lato");
+    Label::defaultFormat = BitmapTextFormat(Assets::BITMAP_BOLD);
 
     auto* appNavigator = add<AppNavigator>();
     navigator = appNavigator;
@@ -153,7 +153,7 @@ void VexelScene::showFirstScreen()
 {
     if (!StateMachine::eula_accepted) {
         navigator->showScreen(ScreenId::EULA);
-    } else if (StateMachine::device_os != StateMachine::OS_IOS) {
+    } else if (!isIos()) {
         navigator->showScreen(ScreenId::SPLASH);
     } else if (!StateMachine::setup_completed) {
         navigator->showScreen(ScreenId::SETUP_SCREEN);
@@ -169,9 +169,9 @@ void VexelScene::onContentScrolled(ExtendedScrollingEvent& event)
     if (!navigator->activeScreen()->contains(static_cast<DisplayObject*>(event.target)))
         return;
     if (event.direction == ExtendedScrollingEvent::UP)
-        footer->hideMe(0.3);
+        footer->hideMe(BabyFooter::SLIDE_TIME);
     else
-        footer->showMe(0.3);
+        footer->showMe(BabyFooter::SLIDE_TIME);
 }
 
 void VexelScene::checkKeypress(KeyboardEvent& event)
@@ -185,7 +185,7 @@ void VexelScene::checkKeypress(KeyboardEvent& event)
         Device::exit();
         return;
     }
-    StateMachine::setTransitionEffects(0.5, SlideSettings::DIRECTION_RIGHT);
+    StateMachine::setTransitionEffects(SlideSettings::USUAL_TIME, SlideSettings::DIRECTION_RIGHT);
     navigator->showScreen(target);
 }
 

@@ -18,17 +18,11 @@ protected:
         return DataManager::getSpecificItems(QList{id}, kind).value(0);
     }
 
-    static void select(const QString& kind, const CatalogueItem& item)
-    {
-        (kind == FOODS ? StateMachine::selected_food_id : StateMachine::selected_recipe_id) = item.id;
-        (kind == FOODS ? StateMachine::selected_food_name : StateMachine::selected_recipe_name) = item.name;
-    }
-
     /// Opens the item as its list would.
     void openItem(const QString& kind, int id)
     {
         open(kind == FOODS ? ScreenId::FOOD_LIST : ScreenId::RECIPE_LIST);
-        select(kind, item(kind, id));
+        SelectedItem::select(kind, item(kind, id));
         open(kind == FOODS ? ScreenId::FOOD_DETAILS : ScreenId::RECIPE_DETAILS);
     }
 

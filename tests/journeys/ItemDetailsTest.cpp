@@ -283,7 +283,7 @@ TEST_F(DetailsTest, EveryItemShowsItsOwnFileAndPictureInEveryLanguage)
         openItem(kind, 1);
         for (const CatalogueGroup& group : groups) {
             for (const CatalogueItem& each : group.children) {
-                select(kind, each);
+                SelectedItem::select(kind, each);
                 load();
                 expectShown(each, photo.arg(each.id, 4, 10, QChar('0')));
             }

@@ -7,7 +7,6 @@ class QuadBatch : public Mesh {
 public:
     void addQuad(const QRectF& box, QRgb color);
 
-    const std::vector<Patch>& quads() const { return patches; }
     QRectF localBounds() const override { return covered; }
 
 private:

@@ -44,7 +44,6 @@ protected:
     /// To be called whenever `measure` may have changed.
     void measureChanged();
 
-    std::optional<double> givenWidth() const { return fixedWidth; }
     /// A control takes touches all over its box.
     DisplayObject* objectAt(QPointF point) override;
     void addedToStage() override;

@@ -25,8 +25,6 @@ public:
     void setSelectedIndex(int row);
     void setPrompt(const QString& text);
 
-    bool isOpen() const { return popUp; }
-
 protected:
     void removedFromStage() override;
 

@@ -1,5 +1,6 @@
 #include "screens/calendarassets/CalendarButton.h"
 
+#include "core/SelectedItem.h"
 #include "ui/Request.h"
 #include "ui/Theme.h"
 
@@ -19,7 +20,6 @@ CalendarButton::CalendarButton(CatalogueItem item, const BitmapTextFormat& forma
 void CalendarButton::onSelected()
 {
     StateMachine::transition->direction = SlideSettings::DIRECTION_LEFT;
-    StateMachine::selected_food_id = food.id;
-    StateMachine::selected_food_name = food.name;
+    SelectedItem::select(DataManager::SOURCE_TYPE_FOODS, food);
     dispatchEventWith(Request::SHOW_FOOD, true);
 }

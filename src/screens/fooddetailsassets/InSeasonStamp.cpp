@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr QRgb kInSeason = 0x9AE82A;
-constexpr QRgb kOutOfSeason = 0xF57365;
-
 const QStringList seasons_HRVATSKI{"SIJEČANJ", "VELJAČA", "OŽUJAK", "TRAVANJ",  "SVIBANJ", "LIPANJ",
                                    "SRPANJ",   "KOLOVOZ", "RUJAN",  "LISTOPAD", "STUDENI", "PROSINAC"};
 const QStringList seasons_BOSANSKI{"JANUAR", "FEBRUAR", "MART",      "APRIL",   "MAJ",      "JUNI",
@@ -43,7 +40,7 @@ bool isInSeason(int start, int end)
 } // namespace
 
 InSeasonStamp::InSeasonStamp()
-    : podloga(add<Quad>(px(500), px(68), kInSeason))
+    : podloga(add<Quad>(px(500), px(68), kGoodGreen))
     , label(add<Label>(bold(30, kWhite)))
 {
     label->setPosition(px(26), px(17));
@@ -59,6 +56,6 @@ void InSeasonStamp::setSeason(int start, int end)
         label->setText(translated("U SEZONI: CIJELU GODINU"));
     else
         label->setText(translated("U SEZONI:") + ' ' + monthName(start) + " - " + monthName(end));
-    podloga->setColor(isInSeason(start, end) ? kInSeason : kOutOfSeason);
+    podloga->setColor(isInSeason(start, end) ? kGoodGreen : kNotNowRed);
     podloga->setWidth(label->width() + 2 * label->x());
 }

@@ -11,7 +11,7 @@
 
 SponsorStrip::SponsorStrip()
 {
-    setPosition(px(620), px(StateMachine::device_os == StateMachine::OS_IOS ? 85 : 45));
+    setPosition(px(620), px(isIos() ? 85 : 45));
     download.addEventListener(Event::COMPLETE, this, &SponsorStrip::descriptionLoaded);
     download.addEventListener(Event::IO_ERROR, this, &SponsorStrip::loadPicture);
 }

@@ -8,5 +8,5 @@ TabButton::TabButton(const QString& text)
     add<Quad>(tabWidth, px(80), kWhite);
 
     auto* label = add<Label>(bold(40, 0x070707), text);
-    label->setPosition(int((tabWidth - label->width()) / 2), px(20));
+    label->setPosition(centredX(label, tabWidth), px(20));
 }

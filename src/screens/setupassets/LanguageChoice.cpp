@@ -21,8 +21,7 @@ LanguageChoice::LanguageChoice(SetupScreen* wizard)
     : SetupBlob("CHOOSE LANGUAGE")
     , wizard(wizard)
 {
-    for (const QString& language :
-         {StateMachine::LANG_HR, StateMachine::LANG_EN, StateMachine::LANG_IT, StateMachine::LANG_BO}) {
+    for (const QString& language : StateMachine::LANGUAGES) {
         auto* row = add<LanguageButton>(language);
         row->setPosition(px(kIndent), px(100.0 * double(rows.size())) + px(120));
         row->addEventListener(Event::SELECT, this, [this, language] { onLanguageSelected(language); });

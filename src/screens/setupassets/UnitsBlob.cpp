@@ -37,5 +37,5 @@ void UnitsBlob::settingsLoaded(const SettingsTexts& texts)
     if (!toggle)
         toggle = add<UnitsToggle>(texts);
     toggle->updateLanguage(texts.metric, texts.american);
-    toggle->setPosition(px(kContentOffset) + int((scaled(kColumnWidth) - toggle->width()) / 2), px(256));
+    toggle->setPosition(px(kContentOffset) + centredX(toggle, scaled(kColumnWidth)), px(256));
 }
