@@ -101,7 +101,7 @@ QSet<QRgb> coloursOf(const QImage& picture)
 
 } // namespace
 
-TEST(Atlases, HoldEverySpriteAtItsSize)
+TEST(AtlasesTest, HoldEverySpriteAtItsSize)
 {
     for (const auto& [atlas, size, names] : kSprites) {
         for (const QString& name : names.split(' '))
@@ -110,7 +110,7 @@ TEST(Atlases, HoldEverySpriteAtItsSize)
     EXPECT_TRUE(Assets::getListAtlas().getTexture("WWW").isNull());
 }
 
-TEST(Atlases, DrawEverySpriteClearOfItsNeighbours)
+TEST(AtlasesTest, DrawEverySpriteClearOfItsNeighbours)
 {
     for (const auto& row : kAtlases) {
         const QImage picture = row.pixels();
@@ -132,7 +132,7 @@ TEST(Atlases, DrawEverySpriteClearOfItsNeighbours)
     }
 }
 
-TEST(Atlases, ContinueASkinIntoItsGutter)
+TEST(AtlasesTest, ContinueASkinIntoItsGutter)
 {
     const QRect skin = Assets::getListAtlas().getTexture("review-background").region();
     const QImage picture = List_atlas_Bitmap::pixels();
@@ -140,7 +140,7 @@ TEST(Atlases, ContinueASkinIntoItsGutter)
     EXPECT_EQ(picture.pixel(skin.center().x(), skin.bottom() + 8), 0xFFFFFFFF);
 }
 
-TEST(Atlases, KeepRoundedCornersOutOfTheStretchedPartOfASkin)
+TEST(AtlasesTest, KeepRoundedCornersOutOfTheStretchedPartOfASkin)
 {
     const std::pair<QString, QRect> skins[] = {
         {"review-background", {9, 9, 12, 12}},
@@ -159,14 +159,14 @@ TEST(Atlases, KeepRoundedCornersOutOfTheStretchedPartOfASkin)
     }
 }
 
-TEST(Atlases, DrawTintedSpritesInWhiteAlone)
+TEST(AtlasesTest, DrawTintedSpritesInWhiteAlone)
 {
     for (const char* name : {"food-details-yum-big", "food-details-meh-big", "food-details-no-big",
                              "popup-reaction-good", "popup-reaction-bad", "Lato-HR-Bold", "Lato-HR-Regular"})
         EXPECT_EQ(coloursOf(listSprite(name)), QSet<QRgb>{0xFFFFFF}) << name;
 }
 
-TEST(Atlases, AreBuiltOnceAndAgainAfterDisposal)
+TEST(AtlasesTest, AreBuiltOnceAndAgainAfterDisposal)
 {
     for (const auto& row : kAtlases) {
         SCOPED_TRACE(qPrintable(row.name));
@@ -184,7 +184,7 @@ TEST(Atlases, AreBuiltOnceAndAgainAfterDisposal)
     }
 }
 
-TEST(EmbeddedPictures, DecodeAndKeepOneTexture)
+TEST(EmbeddedPicturesTest, DecodeAndKeepOneTexture)
 {
     for (const auto pixels : {MainLogo_Bmp::pixels, Splash_image_Bmp::pixels, HeaderBtnMenu::pixels,
                               HeaderBtnBack::pixels, ToggleButton_Bmp::pixels, ToggleTrack_Bmp::pixels,

@@ -7,7 +7,7 @@
 #include <QRegion>
 #include <gtest/gtest.h>
 
-TEST(Fonts, RegisterTwoFacesAndKeepTheVariantsApart)
+TEST(FontsTest, RegisterTwoFacesAndKeepTheVariantsApart)
 {
     Assets::initFonts();
     const auto bold = Assets::lato_bold_font;
@@ -24,7 +24,7 @@ TEST(Fonts, RegisterTwoFacesAndKeepTheVariantsApart)
               Assets::lato_reg_xml->glyph(u'l')->onPage.width());
 }
 
-TEST(Fonts, KernLettersButNeverDigitsOrTheSpace)
+TEST(FontsTest, KernLettersButNeverDigitsOrTheSpace)
 {
     Assets::initFonts();
     for (const auto& font : {Assets::lato_bold_xml, Assets::lato_reg_xml}) {
@@ -40,7 +40,7 @@ TEST(Fonts, KernLettersButNeverDigitsOrTheSpace)
     }
 }
 
-TEST(Fonts, KeepEachGlyphWholeInItsOwnRectangle)
+TEST(FontsTest, KeepEachGlyphWholeInItsOwnRectangle)
 {
     Assets::initFonts();
     for (const auto& font : {Assets::lato_bold_font, Assets::lato_reg_font}) {
@@ -73,7 +73,7 @@ TEST(Fonts, KeepEachGlyphWholeInItsOwnRectangle)
     }
 }
 
-TEST(Fonts, EmbedBothWeightsForTextFields)
+TEST(FontsTest, EmbedBothWeightsForTextFields)
 {
     Assets::embedVectorFonts();
     const QRawFont bold = QRawFont::fromFont(VectorFonts::font("Lato Bold", 40));

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-TEST(BabyUtilities, PadsNumbers)
+TEST(BabyUtilitiesTest, PadsNumbers)
 {
     const std::tuple<double, const char*, const char*> cases[] = {{7, "0007", "07"},     {10, "0010", "10"},
                                                                   {100, "0100", "xx"},   {9999, "9999", "xx"},
@@ -17,7 +17,7 @@ TEST(BabyUtilities, PadsNumbers)
     }
 }
 
-TEST(BabyUtilities, ConvertsAndRoundsHalvesUpward)
+TEST(BabyUtilitiesTest, ConvertsAndRoundsHalvesUpward)
 {
     EXPECT_EQ(BabyUtilities::roundToDecimals(2.5, 0), 3);
     EXPECT_EQ(BabyUtilities::roundToDecimals(-2.5, 0), -2);
@@ -28,7 +28,7 @@ TEST(BabyUtilities, ConvertsAndRoundsHalvesUpward)
     EXPECT_EQ(BabyUtilities::numberText(BabyUtilities::g_to_oz(2, 3)), "0.07");
 }
 
-TEST(BabyUtilities, RewritesTheFirstMillilitreQuantity)
+TEST(BabyUtilitiesTest, RewritesTheFirstMillilitreQuantity)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"200 ml vode", "6.8 oz vode"},
@@ -42,7 +42,7 @@ TEST(BabyUtilities, RewritesTheFirstMillilitreQuantity)
         EXPECT_EQ(BabyUtilities::convert_ml_to_oz_in_text(text), expected);
 }
 
-TEST(BabyUtilities, StripsPiecesAndFindsAddresses)
+TEST(BabyUtilitiesTest, StripsPiecesAndFindsAddresses)
 {
     EXPECT_EQ(BabyUtilities::stripChars("<p>a</p><p>b</p>", "<p>"), "a</p>b</p>");
     EXPECT_TRUE(BabyUtilities::isValidEmail("write to a.b@c.example today"));

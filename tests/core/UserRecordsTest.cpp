@@ -23,7 +23,7 @@ MeasurementObject weight(qint64 id, double kilograms)
 
 } // namespace
 
-TEST(MeasurementObject, FillsTheOtherUnits)
+TEST(MeasurementObjectTest, FillsTheOtherUnits)
 {
     MeasurementObject record;
     for (const auto& [kg, lb, oz] : {std::tuple(3.5, 7, 11), {3.62, 8, 0}, {0, 0, 0}}) {

@@ -3,6 +3,7 @@
 #include "platform/device/Device.h"
 #include "platform/kit/ScreenNavigator.h"
 #include "styledcontrols/BabyHeader.h"
+#include "support/TestFiles.h"
 #include "ui/ImageButton.h"
 #include "ui/VexelScene.h"
 
@@ -90,16 +91,13 @@ Screen* AppTest::screen() const
 
 QJsonObject AppTest::stored(const QString& storeName) const
 {
-    QFile file(Device::storageFolder() + '/' + storeName + ".json");
-    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    return QJsonDocument::fromJson(readFile(Device::storageFolder() + '/' + storeName + ".json")).object();
 }
 
 void AppTest::replacePackagedFile(const QString& path, const QByteArray& content)
 {
     removePackagedFile(path);
-    QFile file(folder.filePath(path));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
+    writeFile(folder.filePath(path), content);
 }
 
 void AppTest::removePackagedFile(const QString& path)

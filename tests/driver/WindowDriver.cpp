@@ -2,16 +2,14 @@
 
 #include "platform/device/Clock.h"
 #include "platform/display/Image.h"
-#include "platform/io/Loader.h"
 #include "platform/kit/Label.h"
 #include "platform/kit/Scale9Image.h"
 #include "platform/kit/Scroller.h"
 #include "platform/kit/TextField.h"
+#include "support/Waiting.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QQuickWindow>
-#include <QThread>
 
 #include <ranges>
 
@@ -39,16 +37,6 @@ void collectShown(DisplayObject* object, std::vector<DisplayObject*>& found)
     }
 }
 
-void processEventsUntil(const std::function<bool()>& isDone, const char* what)
-{
-    const QDeadlineTimer deadline(30'000);
-    while (!isDone() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents();
-        QThread::usleep(200);
-    }
-    EXPECT_TRUE(isDone()) << "gave up waiting for " << what;
-}
-
 } // namespace
 
 WindowDriver::WindowDriver()
@@ -66,19 +54,12 @@ void WindowDriver::openWindow(QSize size)
     if (!window)
         window = std::make_unique<NativeStage>();
     window->show(size);
-    processEventsUntil([this] { return window->window().isExposed(); }, "the window");
+    waitUntil([this] { return window->window().isExposed(); });
 }
 
 void WindowDriver::wait(int milliseconds)
 {
     Clock::advance(milliseconds);
-}
-
-void WindowDriver::waitForNetwork()
-{
-    wait(0);
-    processEventsUntil([] { return Loader::networkLoadsUnderWay() == 0; }, "the network");
-    wait(0);
 }
 
 void WindowDriver::press(QPointF at)

@@ -25,8 +25,6 @@ public:
 
     /// Lets virtual time pass.
     void wait(int milliseconds);
-    /// Waits, on real time, until the network loads under way have ended.
-    void waitForNetwork();
 
     /// A frame passes after each of these.
     void press(QPointF at);

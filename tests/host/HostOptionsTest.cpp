@@ -10,7 +10,7 @@ HostOptions parse(const QString& line)
     return HostOptions::parse(("orvena " + line).split(' '));
 }
 
-TEST(HostOptions, ReadsEveryOption)
+TEST(HostOptionsTest, ReadsEveryOption)
 {
     const HostOptions options =
         parse("--size 540x960 --storage /a/b --system ios --website-url http://blog.example/ --debug");
@@ -22,7 +22,7 @@ TEST(HostOptions, ReadsEveryOption)
     EXPECT_TRUE(options.debug);
 }
 
-TEST(HostOptions, NamesWhatIsWrongWithABadLine)
+TEST(HostOptionsTest, NamesWhatIsWrongWithABadLine)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"--size 540", "--size"}, {"--size 0x0", "--size"},    {"--size", "--size"},

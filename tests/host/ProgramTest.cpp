@@ -11,8 +11,8 @@ namespace {
 using testing::HasSubstr;
 
 /// Runs the real program, on real time and on the display that the tests were given.
-struct Program : testing::Test {
-    Program()
+struct ProgramTest : testing::Test {
+    ProgramTest()
     {
         environment.remove("QT_QPA_PLATFORM");
         // What the system's libraries keep until the end is not the program's to answer for.
@@ -39,7 +39,7 @@ struct Program : testing::Test {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 };
 
-TEST_F(Program, ExplainsItselfWithoutADisplay)
+TEST_F(ProgramTest, ExplainsItselfWithoutADisplay)
 {
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
@@ -48,7 +48,7 @@ TEST_F(Program, ExplainsItselfWithoutADisplay)
     EXPECT_THAT(run({}), testing::Pair(1, HasSubstr("no display")));
 }
 
-TEST_F(Program, InstalledStartsSilentlyAndKeepsASecondCopyOffItsStorage)
+TEST_F(ProgramTest, InstalledStartsSilentlyAndKeepsASecondCopyOffItsStorage)
 {
     const QTemporaryDir folder;
     QProcess install;

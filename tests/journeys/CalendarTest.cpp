@@ -8,7 +8,7 @@
 #include "ui/Theme.h"
 #include "ui/VexelScene.h"
 
-class Calendar : public AppTest {
+class CalendarTest : public AppTest {
 protected:
     void openCalendar(bool inGrid = true)
     {
@@ -46,7 +46,7 @@ protected:
     ExtendedScrollContainer* body() const { return all<ExtendedScrollContainer>().at(1); }
 };
 
-TEST_F(Calendar, GroupsLineUpAndAFoodStandsUnderExactlyItsMonth)
+TEST_F(CalendarTest, GroupsLineUpAndAFoodStandsUnderExactlyItsMonth)
 {
     useSmallCatalogue();
     openCalendar();
@@ -69,7 +69,7 @@ TEST_F(Calendar, GroupsLineUpAndAFoodStandsUnderExactlyItsMonth)
     EXPECT_EQ(monthsShown(), QList({5, 6}));
 }
 
-TEST_F(Calendar, WithoutTheGridAColumnHoldsOnlyItsOwnGroups)
+TEST_F(CalendarTest, WithoutTheGridAColumnHoldsOnlyItsOwnGroups)
 {
     useSmallCatalogue();
     openCalendar(false);
@@ -79,7 +79,7 @@ TEST_F(Calendar, WithoutTheGridAColumnHoldsOnlyItsOwnGroups)
     EXPECT_EQ(column(0)->visina, 150 + 120);
 }
 
-TEST_F(Calendar, NoColumnInViewIsHiddenHoweverFarOneMovementGoes)
+TEST_F(CalendarTest, NoColumnInViewIsHiddenHoweverFarOneMovementGoes)
 {
     openCalendar();
     press({1060, 900});
@@ -99,7 +99,7 @@ TEST_F(Calendar, NoColumnInViewIsHiddenHoweverFarOneMovementGoes)
     EXPECT_EQ(body()->stageBounds().right(), 1080);
 }
 
-TEST_F(Calendar, ColumnsScrollTogetherAndShowOnlyTheGroupsInView)
+TEST_F(CalendarTest, ColumnsScrollTogetherAndShowOnlyTheGroupsInView)
 {
     openCalendar();
     EXPECT_FALSE(column(1)->groups.back()->isVisible());
@@ -120,7 +120,7 @@ TEST_F(Calendar, ColumnsScrollTogetherAndShowOnlyTheGroupsInView)
     }
 }
 
-TEST_F(Calendar, PulledPastEitherEndItComesBackToAWholePage)
+TEST_F(CalendarTest, PulledPastEitherEndItComesBackToAWholePage)
 {
     openCalendar();
     flick({200, 900}, {700, 0}, 160);

@@ -16,7 +16,7 @@
 #include <QJsonDocument>
 #include <QSet>
 
-class CatalogueLists : public AppTest {
+class CatalogueListTest : public AppTest {
 protected:
     void openSmallFoodList()
     {
@@ -67,7 +67,7 @@ protected:
     QString filterText() const { return find<BabyPickerList>()->label(); }
 };
 
-TEST_F(CatalogueLists, EachFilterShowsItsFoods)
+TEST_F(CatalogueListTest, EachFilterShowsItsFoods)
 {
     const QStringList everything{"Apple", "Kiwi", "Češnjak", "Carrot", "Salt"};
     const std::pair<QString, QStringList> filters[]{
@@ -88,7 +88,7 @@ TEST_F(CatalogueLists, EachFilterShowsItsFoods)
     }
 }
 
-TEST_F(CatalogueLists, RowsShowTheAgeRuleAndTheReview)
+TEST_F(CatalogueListTest, RowsShowTheAgeRuleAndTheReview)
 {
     openSmallFoodList();
     EXPECT_TRUE(showsSprite(listSprite("list-circle-green"), rows()[0]));
@@ -109,7 +109,7 @@ TEST_F(CatalogueLists, RowsShowTheAgeRuleAndTheReview)
     EXPECT_EQ(names(), QStringList{"Kiwi"});
 }
 
-TEST_F(CatalogueLists, ReusedRowsKeepNothingOfTheirEarlierItem)
+TEST_F(CatalogueListTest, ReusedRowsKeepNothingOfTheirEarlierItem)
 {
     // Circles and marks repeat at different periods, so a renderer meets a different pair each time.
     const std::pair<ReviewObject, QString> marks[]{
@@ -171,7 +171,7 @@ TEST_F(CatalogueLists, ReusedRowsKeepNothingOfTheirEarlierItem)
     EXPECT_LT(renderers.size(), foods / 2);
 }
 
-TEST_F(CatalogueLists, ARowOpensOnATapButNotOnADrag)
+TEST_F(CatalogueListTest, ARowOpensOnATapButNotOnADrag)
 {
     // A recipe's row allows the finger less play than a food's.
     const std::tuple<const char*, QPointF, const char*> touches[]{
@@ -188,7 +188,7 @@ TEST_F(CatalogueLists, ARowOpensOnATapButNotOnADrag)
     }
 }
 
-TEST_F(CatalogueLists, TheDropDownRemembersItsRowUntilTheCalendarResetsIt)
+TEST_F(CatalogueListTest, TheDropDownRemembersItsRowUntilTheCalendarResetsIt)
 {
     openSmallFoodList();
     const std::pair<QString, QString> picks[]{
@@ -218,7 +218,7 @@ TEST_F(CatalogueLists, TheDropDownRemembersItsRowUntilTheCalendarResetsIt)
     EXPECT_EQ(names().size(), 5);
 }
 
-TEST_F(CatalogueLists, ASearchIsRetriedWithoutItsLastLetter)
+TEST_F(CatalogueListTest, ASearchIsRetriedWithoutItsLastLetter)
 {
     const std::pair<QString, QStringList> searches[]{
         {"ČEŠ", {"Češnjak"}},        {"malus", {"Apple"}}, {"carrots", {"Carrot"}},
@@ -233,7 +233,7 @@ TEST_F(CatalogueLists, ASearchIsRetriedWithoutItsLastLetter)
     }
 }
 
-TEST_F(CatalogueLists, ATermHoldsForBothListsUntilAnotherFilterIsPicked)
+TEST_F(CatalogueListTest, ATermHoldsForBothListsUntilAnotherFilterIsPicked)
 {
     openSmallFoodList();
     search("breakfasts");
@@ -249,7 +249,7 @@ TEST_F(CatalogueLists, ATermHoldsForBothListsUntilAnotherFilterIsPicked)
     EXPECT_EQ(filterText(), "10 months");
 }
 
-TEST_F(CatalogueLists, ThePopupIgnoresOneLetterAndOutlivesItsScreen)
+TEST_F(CatalogueListTest, ThePopupIgnoresOneLetterAndOutlivesItsScreen)
 {
     openSmallFoodList();
     search("k");
@@ -273,7 +273,7 @@ TEST_F(CatalogueLists, ThePopupIgnoresOneLetterAndOutlivesItsScreen)
     EXPECT_EQ(names().size(), 5);
 }
 
-TEST_F(CatalogueLists, ComingBackRestoresTheFilterAndThePlace)
+TEST_F(CatalogueListTest, ComingBackRestoresTheFilterAndThePlace)
 {
     startAtMainMenu();
     choose("FOODS");

@@ -1,4 +1,4 @@
-#include "journeys/ProfileForm.h"
+#include "journeys/ProfileFormTest.h"
 #include "platform/kit/ScrollText.h"
 #include "screens/SetupScreen.h"
 #include "screens/setupassets/LanguageButton.h"
@@ -7,7 +7,7 @@
 
 namespace {
 
-class FirstRun : public ProfileForm {
+class FirstRunTest : public ProfileFormTest {
 protected:
     SetupScreen* wizard() const { return find<SetupScreen>(); }
 
@@ -28,7 +28,7 @@ protected:
     const QStringList kLuka{"1", "8", "2025", "Luka Đurić"};
 };
 
-TEST_F(FirstRun, LeadsFromTheTermsToTheMainMenuAndIsSkippedAfterwards)
+TEST_F(FirstRunTest, LeadsFromTheTermsToTheMainMenuAndIsSkippedAfterwards)
 {
     replacePackagedFile("data/ENGLISH/eula.txt", "<p>Our terms</p>");
     start();
@@ -65,7 +65,7 @@ TEST_F(FirstRun, LeadsFromTheTermsToTheMainMenuAndIsSkippedAfterwards)
     EXPECT_EQ(StateMachine::unit_system, "UNITS_AMERICAN");
 }
 
-TEST_F(FirstRun, AnAbandonedWizardStartsOverWithOnlyTheUnitsKept)
+TEST_F(FirstRunTest, AnAbandonedWizardStartsOverWithOnlyTheUnitsKept)
 {
     reachProfile();
     enter(kLuka);
@@ -89,7 +89,7 @@ TEST_F(FirstRun, AnAbandonedWizardStartsOverWithOnlyTheUnitsKept)
     EXPECT_EQ(find<BabyToggle>()->position, BabyToggle::POSITION_RIGHT);
 }
 
-TEST_F(FirstRun, OffersNextOnlyForANameAndADayThatExists)
+TEST_F(FirstRunTest, OffersNextOnlyForANameAndADayThatExists)
 {
     const std::pair<QStringList, bool> cases[] = {
         {{"29", "02", "2024", "A"}, true}, {{"29", "02", "2025", "A"}, false},
@@ -105,7 +105,7 @@ TEST_F(FirstRun, OffersNextOnlyForANameAndADayThatExists)
     }
 }
 
-TEST_F(FirstRun, AFadingArrowOrPageLetsNoIncompleteProfileThrough)
+TEST_F(FirstRunTest, AFadingArrowOrPageLetsNoIncompleteProfileThrough)
 {
     reachProfile();
     enter({"1", "8", "2025", "A"});
@@ -136,7 +136,7 @@ TEST_F(FirstRun, AFadingArrowOrPageLetsNoIncompleteProfileThrough)
     EXPECT_EQ(mainStore()["baby_name"].toString(), "A");
 }
 
-TEST_F(FirstRun, GoingBackKeepsTheWayForwardAndAllowsAnotherLanguage)
+TEST_F(FirstRunTest, GoingBackKeepsTheWayForwardAndAllowsAnotherLanguage)
 {
     replacePackagedFile("data/HRVATSKI/settings.txt",
                         R"({"units": "Jedinice", "metric": "M", "american": "US"})");

@@ -8,14 +8,15 @@
 #include "support/LoopbackServer.h"
 #include "support/ScriptedAdverts.h"
 #include "support/TestFiles.h"
+#include "support/Waiting.h"
 #include "ui/ImageButton.h"
 #include "ui/Theme.h"
 
 #include <QScopedValueRollback>
 
-using MainMenu = AppTest;
+using MainMenuTest = AppTest;
 
-TEST_F(MainMenu, EveryEntryLeadsToItsScreenAndBack)
+TEST_F(MainMenuTest, EveryEntryLeadsToItsScreenAndBack)
 {
     const std::pair<QString, QString> ways[]{
         {"NAMIRNICE", ScreenId::FOOD_LIST},    {"RECEPTI", ScreenId::RECIPE_LIST},
@@ -34,7 +35,7 @@ TEST_F(MainMenu, EveryEntryLeadsToItsScreenAndBack)
     }
 }
 
-TEST_F(MainMenu, OfTwoQuickTapsTheLastCounts)
+TEST_F(MainMenuTest, OfTwoQuickTapsTheLastCounts)
 {
     startAtMainMenu();
     tap("FOODS");
@@ -42,7 +43,7 @@ TEST_F(MainMenu, OfTwoQuickTapsTheLastCounts)
     EXPECT_EQ(screenID(), ScreenId::RECIPE_LIST);
 }
 
-TEST_F(MainMenu, WithABrokenCatalogueOnlyTheMeasurementsOpenAndTheNextVisitTriesAgain)
+TEST_F(MainMenuTest, WithABrokenCatalogueOnlyTheMeasurementsOpenAndTheNextVisitTriesAgain)
 {
     replacePackagedFile("data/ENGLISH/recipe-list.json", "[{");
     startAtMainMenu();
@@ -60,7 +61,7 @@ TEST_F(MainMenu, WithABrokenCatalogueOnlyTheMeasurementsOpenAndTheNextVisitTries
     EXPECT_EQ(screenID(), ScreenId::FOOD_LIST);
 }
 
-TEST_F(MainMenu, WithAdvertsOnLaterVisitsWaitForTheBanner)
+TEST_F(MainMenuTest, WithAdvertsOnLaterVisitsWaitForTheBanner)
 {
     ScriptedAdverts adverts;
     Device::setAdverts(&adverts);
@@ -82,7 +83,7 @@ TEST_F(MainMenu, WithAdvertsOnLaterVisitsWaitForTheBanner)
     quit();
 }
 
-TEST_F(MainMenu, IsCompactBelow970Pixels)
+TEST_F(MainMenuTest, IsCompactBelow970Pixels)
 {
     for (const auto& [height, size] : {std::pair{970, 1.0}, {969, 0.9}}) {
         stageSize = {540, height};
@@ -96,7 +97,7 @@ TEST_F(MainMenu, IsCompactBelow970Pixels)
     }
 }
 
-TEST_F(MainMenu, TheSponsorStripFallsBackOnTheStoredDescription)
+TEST_F(MainMenuTest, TheSponsorStripFallsBackOnTheStoredDescription)
 {
     const QString description = "/app/wp-content/uploads/sponsor.txt";
     LoopbackServer server;
@@ -111,7 +112,7 @@ TEST_F(MainMenu, TheSponsorStripFallsBackOnTheStoredDescription)
         startAtMainMenu();
         ASSERT_FALSE(find<ImageButton>());
         find<MainMenuScreen>()->loadSponsorData();
-        waitForNetwork();
+        finishLoads();
         settle();
         ASSERT_TRUE(find<ImageButton>()) << body.toStdString();
         EXPECT_EQ(find<ImageButton>()->stageBounds(), QRectF(620, 45, 400, 120));

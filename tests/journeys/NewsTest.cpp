@@ -25,6 +25,8 @@ const QString kLoadingArticle = "LOADING ONLINE ARTICLE...";
 const QString kUnavailable = "ONLINE ARTICLE NOT AVAILABLE.";
 constexpr QRgb kOrange = 0xE8912A;
 constexpr QRgb kGreen = 0x5FA34A;
+/// Of the page in the real web view.
+constexpr QPointF kMiddle(270, 500);
 
 // The web engine drops input that comes just after a page's first picture.
 void repeatUntil(const std::function<void()>& gesture, const std::function<bool()>& isDone)
@@ -39,9 +41,9 @@ void repeatUntil(const std::function<void()>& gesture, const std::function<bool(
     });
 }
 
-class News : public AppTest {
+class NewsTest : public AppTest {
 protected:
-    News()
+    NewsTest()
     {
         Settings::website_url = blog.address();
         Device::setWebViews(&webViews);
@@ -79,9 +81,9 @@ protected:
     void openNews()
     {
         choose(translated("NOVOSTI"));
-        waitForNetwork();
+        finishLoads();
         // Once more, for the rows' pictures.
-        waitForNetwork();
+        finishLoads();
     }
 
     void openArticle()
@@ -90,6 +92,25 @@ protected:
         startAtMainMenu();
         openNews();
         choose("FIRST");
+    }
+
+    /// Each link on the page fills the view.
+    void servePage(const QString& target, const QByteArray& body)
+    {
+        blog.serveRaw(target,
+                      "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n"
+                      "<style>body { margin: 0 } a { display: block; height: 100vh }</style>"
+                          + body);
+    }
+
+    /// Opens "/post-1", which must begin in orange, in the real web view.
+    void openRealArticle()
+    {
+        QtWebViewService::prepare();
+        Device::setWebViews(&realWebViews);
+        stageSize = {540, 960};
+        openArticle();
+        waitUntil([&] { return colorAt(kMiddle) == kOrange; });
     }
 
     SimpleItemRenderer* row(const QString& title) const
@@ -107,9 +128,10 @@ protected:
 
     LoopbackServer blog;
     ScriptedWebViews webViews;
+    QtWebViewService realWebViews;
 };
 
-TEST_F(News, ShowsPostsAsPlainTextWithTheirOwnPictures)
+TEST_F(NewsTest, ShowsPostsAsPlainTextWithTheirOwnPictures)
 {
     const QString start = QString("word ").repeated(23);
     publish(
@@ -131,7 +153,7 @@ TEST_F(News, ShowsPostsAsPlainTextWithTheirOwnPictures)
     EXPECT_FALSE(showsSprite(listSprite("www")));
 }
 
-TEST_F(News, ReusedRowsShowTheirNewPostAtItsOwnHeight)
+TEST_F(NewsTest, ReusedRowsShowTheirNewPostAtItsOwnHeight)
 {
     QJsonArray posts{
         post(0, QString("A very long title ").repeated(8), QString("word ").repeated(40), kOrange)};
@@ -147,7 +169,7 @@ TEST_F(News, ReusedRowsShowTheirNewPostAtItsOwnHeight)
 
     turnWheel({540, 960}, 40);
     settle();
-    waitForNetwork();
+    finishLoads();
     for (int id = 8; id < 12; ++id) {
         const QString title = QString("POST %1").arg(id);
         ASSERT_TRUE(row(title));
@@ -159,7 +181,7 @@ TEST_F(News, ReusedRowsShowTheirNewPostAtItsOwnHeight)
     EXPECT_EQ(row("POST 11")->stageBounds().bottom(), 1920 - 30);
 }
 
-TEST_F(News, ReturnsFromAnArticleToTheSamePlaceAndDownloadsAgainAfterAQuarterOfAnHour)
+TEST_F(NewsTest, ReturnsFromAnArticleToTheSamePlaceAndDownloadsAgainAfterAQuarterOfAnHour)
 {
     QJsonArray posts;
     for (int id = 0; id < 10; ++id)
@@ -191,11 +213,11 @@ TEST_F(News, ReturnsFromAnArticleToTheSamePlaceAndDownloadsAgainAfterAQuarterOfA
     publish({post(10, "Fresh")});
     wait(15 * 60 * 1000);
     goBack();
-    waitForNetwork();
+    finishLoads();
     EXPECT_TRUE(shows("FRESH"));
 }
 
-TEST_F(News, SaysInPlaceOfTheLoadingTextThatTheBlogIsUnavailable)
+TEST_F(NewsTest, SaysInPlaceOfTheLoadingTextThatTheBlogIsUnavailable)
 {
     blog.serve(kPostList, "<html>Down for maintenance</html>");
     stageSize = {540, 960};
@@ -215,7 +237,7 @@ TEST_F(News, SaysInPlaceOfTheLoadingTextThatTheBlogIsUnavailable)
     }
 }
 
-TEST_F(News, CanBeLeftWhileTheListIsOnItsWay)
+TEST_F(NewsTest, CanBeLeftWhileTheListIsOnItsWay)
 {
     blog.hold(kPostList);
     startAtMainMenu();
@@ -226,13 +248,13 @@ TEST_F(News, CanBeLeftWhileTheListIsOnItsWay)
     pressBack();
     settle();
     blog.release(QJsonDocument(QJsonArray{post(1, "Late")}).toJson());
-    waitForNetwork();
+    finishLoads();
     EXPECT_EQ(screenID(), ScreenId::MAIN_MENU);
     openNews();
     EXPECT_TRUE(shows("LATE"));
 }
 
-TEST_F(News, SurvivesRepliesOfTheWrongShape)
+TEST_F(NewsTest, SurvivesRepliesOfTheWrongShape)
 {
     const std::pair<QByteArray, size_t> cases[] = {
         {"[]", 0},
@@ -248,7 +270,7 @@ TEST_F(News, SurvivesRepliesOfTheWrongShape)
     }
 }
 
-TEST_F(News, FollowsTheArticlesLoadAndTakesItAwayBeforeSlidingBack)
+TEST_F(NewsTest, FollowsTheArticlesLoadAndTakesItAwayBeforeSlidingBack)
 {
     openArticle();
     ASSERT_TRUE(webViews.view);
@@ -267,34 +289,21 @@ TEST_F(News, FollowsTheArticlesLoadAndTakesItAwayBeforeSlidingBack)
     EXPECT_TRUE(shows("FIRST"));
 }
 
-TEST_F(News, ReadsAnArticleInTheRealWebView)
+TEST_F(NewsTest, ReadsAnArticleInTheRealWebView)
 {
-    const auto servePage = [&](const QString& target, const QByteArray& body) {
-        blog.serveRaw(target,
-                      "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n"
-                      "<style>body { margin: 0 } a { display: block; height: 100vh }</style>"
-                          + body);
-    };
     servePage("/post-1",
               "<a style='background: #E8912A'></a>"
               "<a style='background: #5FA34A' href='/more' target='_blank'></a>");
     servePage("/more", "<a style='background: #E8912A' href='/slow'></a>");
     blog.hold("/slow");
-    QtWebViewService::prepare();
-    QtWebViewService realWebViews;
-    Device::setWebViews(&realWebViews);
-    stageSize = {540, 960};
-    const QPointF middle(270, 500);
-
-    openArticle();
-    waitUntil([&] { return colorAt(middle) == kOrange; });
+    openRealArticle();
     EXPECT_EQ(colorAt({530, 69}), StateMachine::color_02);
     EXPECT_EQ(colorAt({270, 70}), kOrange);
 
-    repeatUntil([&] { turnWheel(middle, 5); }, [&] { return colorAt(middle) == kGreen; });
-    repeatUntil([&] { tap(middle); }, [&] { return requestsFor("/more") > 0; });
-    waitUntil([&] { return colorAt(middle) == kOrange; });
-    repeatUntil([&] { tap(middle); }, [&] { return blog.isHolding(); });
+    repeatUntil([&] { turnWheel(kMiddle, 5); }, [&] { return colorAt(kMiddle) == kGreen; });
+    repeatUntil([&] { tap(kMiddle); }, [&] { return requestsFor("/more") > 0; });
+    waitUntil([&] { return colorAt(kMiddle) == kOrange; });
+    repeatUntil([&] { tap(kMiddle); }, [&] { return blog.isHolding(); });
 
     pressBack();
     settle();
@@ -306,7 +315,7 @@ TEST_F(News, ReadsAnArticleInTheRealWebView)
     waitUntil([&] { return shows(kUnavailable); });
 }
 
-TEST_F(News, ALinkInAnArticleStartsNoOtherProgram)
+TEST_F(NewsTest, ALinkInAnArticleStartsNoOtherProgram)
 {
     // Stands in for the program that the desktop would start; written in QML, as it needs a slot.
     QQmlEngine engine;
@@ -315,29 +324,20 @@ TEST_F(News, ALinkInAnArticleStartsNoOtherProgram)
     const std::unique_ptr<QObject> otherProgram(component.create());
     QDesktopServices::setUrlHandler("smb", otherProgram.get(), "open");
 
-    blog.serveRaw(
-        "/post-1",
-        "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n"
-        "<a style='display: block; height: 100vh; background: #E8912A' href='smb://files.example/a' "
-        "onclick='setTimeout(() => fetch(`/tapped`), 300)'></a>");
-    QtWebViewService::prepare();
-    QtWebViewService realWebViews;
-    Device::setWebViews(&realWebViews);
-    stageSize = {540, 960};
-    const QPointF middle(270, 500);
-
-    openArticle();
-    waitUntil([&] { return colorAt(middle) == kOrange; });
-    repeatUntil([&] { tap(middle); }, [&] { return requestsFor("/tapped") > 0; });
+    servePage("/post-1",
+              "<a style='background: #E8912A' href='smb://files.example/a' "
+              "onclick='setTimeout(() => fetch(`/tapped`), 300)'></a>");
+    openRealArticle();
+    repeatUntil([&] { tap(kMiddle); }, [&] { return requestsFor("/tapped") > 0; });
     EXPECT_EQ(otherProgram->objectName(), "");
-    EXPECT_EQ(colorAt(middle), kOrange);
+    EXPECT_EQ(colorAt(kMiddle), kOrange);
 
     QDesktopServices::unsetUrlHandler("smb");
     pressBack();
     settle();
 }
 
-TEST_F(News, KeepsALinkThatIsNoWebAddressOutOfTheWebView)
+TEST_F(NewsTest, KeepsALinkThatIsNoWebAddressOutOfTheWebView)
 {
     QJsonObject local = post(1, "Local");
     local["link"] = "file:///etc/hostname";
@@ -349,7 +349,7 @@ TEST_F(News, KeepsALinkThatIsNoWebAddressOutOfTheWebView)
     EXPECT_FALSE(webViews.view);
 }
 
-TEST_F(News, SaysSoWhereThereIsNoWebView)
+TEST_F(NewsTest, SaysSoWhereThereIsNoWebView)
 {
     Device::setWebViews(nullptr);
     openArticle();

@@ -23,6 +23,7 @@
 #include "support/LoopbackServer.h"
 #include "support/ScriptedAdverts.h"
 #include "support/ScriptedWebViews.h"
+#include "support/Waiting.h"
 #include "ui/BabyButton.h"
 #include "ui/BabyFooter.h"
 #include "ui/FooterButton.h"
@@ -63,9 +64,9 @@ void countObjects(const QObject* owner, std::string heading, std::map<std::strin
         countObjects(child, heading, counts);
 }
 
-class RandomWalk : public AppTest {
+class RandomWalkTest : public AppTest {
 protected:
-    RandomWalk()
+    RandomWalkTest()
     {
         Settings::website_url = blog.address();
         Device::setAdverts(&adverts);
@@ -73,7 +74,7 @@ protected:
         Device::setWebViews(&webViews);
     }
 
-    ~RandomWalk() override { quit(); }
+    ~RandomWalkTest() override { quit(); }
 
     void walk(int seed, int actions)
     {
@@ -186,7 +187,7 @@ private:
 
     void deliverAnswers()
     {
-        waitForNetwork();
+        finishLoads();
         for (const QString& call : adverts.takeCalls()) {
             const bool fails = hands->onceIn(4);
             if (call == "show")
@@ -346,7 +347,7 @@ private:
     std::map<QString, int> tally;
 };
 
-TEST_F(RandomWalk, ReachesEveryScreenAndBreaksNothing)
+TEST_F(RandomWalkTest, ReachesEveryScreenAndBreaksNothing)
 {
     const int firstSeed = setting("ORVENA_WALK_SEED", 0);
     const int seeds = setting("ORVENA_WALK_SEEDS", 6);

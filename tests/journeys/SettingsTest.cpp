@@ -1,5 +1,5 @@
 #include "core/DataManager.h"
-#include "journeys/ProfileForm.h"
+#include "journeys/ProfileFormTest.h"
 #include "platform/kit/ScrollText.h"
 #include "screens/setupassets/LanguageChoice.h"
 #include "styledcontrols/BabyToggle.h"
@@ -7,7 +7,7 @@
 
 namespace {
 
-class SettingsJourney : public ProfileForm {
+class SettingsTest : public ProfileFormTest {
 protected:
     void openSettings(const Profile& profile)
     {
@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(SettingsJourney, ShowsWhatIsStored)
+TEST_F(SettingsTest, ShowsWhatIsStored)
 {
     openSettings({.language = "ITALIANO",
                   .name = "Leo",
@@ -35,7 +35,7 @@ TEST_F(SettingsJourney, ShowsWhatIsStored)
     EXPECT_EQ(find<BabyToggle>()->position, BabyToggle::POSITION_RIGHT);
 }
 
-TEST_F(SettingsJourney, EveryWayOutStoresAnEditedProfile)
+TEST_F(SettingsTest, EveryWayOutStoresAnEditedProfile)
 {
     const struct {
         QString name;
@@ -60,7 +60,7 @@ TEST_F(SettingsJourney, EveryWayOutStoresAnEditedProfile)
     }
 }
 
-TEST_F(SettingsJourney, AnIncompleteFormStoresNothingButTheUnitsStillChange)
+TEST_F(SettingsTest, AnIncompleteFormStoresNothingButTheUnitsStillChange)
 {
     for (const QStringList& typed : {QStringList{"06", "25", "2025", "Eva"}, {"1", "1", "2025", ""}}) {
         openSettings({});
@@ -74,7 +74,7 @@ TEST_F(SettingsJourney, AnIncompleteFormStoresNothingButTheUnitsStillChange)
     }
 }
 
-TEST_F(SettingsJourney, ALanguageTapReloadsTheCatalogueAndOutdatesTheNews)
+TEST_F(SettingsTest, ALanguageTapReloadsTheCatalogueAndOutdatesTheNews)
 {
     openSettings({});
     const auto firstGroup = [] { return DataManager::getGroupedFoodsList().value(0).group.name; };
@@ -91,7 +91,7 @@ TEST_F(SettingsJourney, ALanguageTapReloadsTheCatalogueAndOutdatesTheNews)
     EXPECT_EQ(screenID(), ScreenId::MAIN_MENU);
 }
 
-TEST_F(SettingsJourney, MissingTextsComeFromTheCroatianFiles)
+TEST_F(SettingsTest, MissingTextsComeFromTheCroatianFiles)
 {
     replacePackagedFile("data/HRVATSKI/settings.txt", R"({"language": "Jezik"})");
     replacePackagedFile("data/HRVATSKI/instructions.txt", "\xEF\xBB\xBF<p>Upute</p>");

@@ -1,6 +1,6 @@
 #include "Settings.h"
 #include "core/DataManager.h"
-#include "journeys/ProfileForm.h"
+#include "journeys/ProfileFormTest.h"
 #include "platform/device/Device.h"
 #include "platform/kit/PickerList.h"
 #include "platform/services/RatingDialog.h"
@@ -13,6 +13,7 @@
 #include "styledcontrols/SimpleItemRenderer.h"
 #include "support/LoopbackServer.h"
 #include "support/ScriptedWebViews.h"
+#include "support/Waiting.h"
 #include "ui/Theme.h"
 
 namespace {
@@ -36,9 +37,9 @@ void PrintTo(const Phone& phone, std::ostream* out)
 
 /// Visits every screen and popup as a new user would. With ORVENA_SCREENSHOTS set, it leaves a picture of
 /// each.
-class Tour : public ProfileForm, public testing::WithParamInterface<Phone> {
+class TourTest : public ProfileFormTest, public testing::WithParamInterface<Phone> {
 protected:
-    Tour()
+    TourTest()
     {
         stageSize = GetParam().size;
         Device::setSystemDescription(GetParam().system);
@@ -167,7 +168,7 @@ protected:
     void information()
     {
         choose(translated("NOVOSTI"));
-        waitForNetwork();
+        finishLoads();
         look("news");
         step(find<SimpleItemRenderer>());
         ASSERT_EQ(screenID(), ScreenId::POST);
@@ -197,7 +198,7 @@ protected:
     int stop = 0;
 };
 
-TEST_P(Tour, EveryTextFitsOnEveryScreen)
+TEST_P(TourTest, EveryTextFitsOnEveryScreen)
 {
     ASSERT_NO_FATAL_FAILURE(firstRun());
     ASSERT_NO_FATAL_FAILURE(catalogue());
@@ -215,6 +216,6 @@ std::vector<Phone> phones()
     return found;
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, Tour, testing::ValuesIn(phones()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Phones, TourTest, testing::ValuesIn(phones()), testing::PrintToStringParamName());
 
 } // namespace

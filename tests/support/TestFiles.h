@@ -13,6 +13,7 @@ QByteArray pngOfSize(QSize size);
 
 /// Writes a small pair of lists under "<folder>/data/<language>/". Each group's name ends in the language.
 ///
-///   foods    fruit: 4 Apple (5 months), 1 Kiwi (12); vegetables: 2 Češnjak (8), 12 Carrot (0); spices: 7
-///   Salt (15) recipes  porridges: 1 Oat porridge (6); fish: 3 Hake stew (10)
+/// - Foods. Fruit: 4 Apple (5 months), 1 Kiwi (12). Vegetables: 2 Češnjak (8), 12 Carrot (0).
+///   Spices: 7 Salt (15).
+/// - Recipes. Porridges: 1 Oat porridge (6). Fish: 3 Hake stew (10).
 void writeFixtureCatalogue(const QString& folder, const QString& language);

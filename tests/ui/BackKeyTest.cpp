@@ -9,9 +9,9 @@
 
 namespace {
 
-using BackKey = AppTest;
+using BackKeyTest = AppTest;
 
-TEST_F(BackKey, SlidesBackToAFixedScreenOrEndsTheApplication)
+TEST_F(BackKeyTest, SlidesBackToAFixedScreenOrEndsTheApplication)
 {
     const struct {
         QString openedFrom;
@@ -61,7 +61,7 @@ TEST_F(BackKey, SlidesBackToAFixedScreenOrEndsTheApplication)
     }
 }
 
-TEST_F(BackKey, DoesNothingWhileAPopupIsOpen)
+TEST_F(BackKeyTest, DoesNothingWhileAPopupIsOpen)
 {
     startAtMainMenu();
     open(ScreenId::MEASUREMENTS);
@@ -85,7 +85,7 @@ TEST_F(BackKey, DoesNothingWhileAPopupIsOpen)
     EXPECT_EQ(exitRequests, 1);
 }
 
-TEST_F(BackKey, ClosesAnOpenDropDownAndNothingElse)
+TEST_F(BackKeyTest, ClosesAnOpenDropDownAndNothingElse)
 {
     startAtMainMenu();
     choose("FOODS");

@@ -10,8 +10,8 @@
 namespace {
 
 /// Each control is tried on its own, on top of the first screen.
-struct Controls : AppTest {
-    Controls() { start(); }
+struct ControlsTest : AppTest {
+    ControlsTest() { start(); }
 
     template <typename Object, typename... Arguments>
     Object* add(Arguments... arguments)
@@ -20,7 +20,7 @@ struct Controls : AppTest {
     }
 };
 
-TEST_F(Controls, ATouchIsATapOnlyWhenItEndsNearItsStart)
+TEST_F(ControlsTest, ATouchIsATapOnlyWhenItEndsNearItsStart)
 {
     auto* button = add<TouchableButton>();
     button->add<Quad>(300, 300);
@@ -43,7 +43,7 @@ TEST_F(Controls, ATouchIsATapOnlyWhenItEndsNearItsStart)
     }
 }
 
-TEST_F(Controls, ATextBoxTakesItsLimitsFromItsFirstPrompt)
+TEST_F(ControlsTest, ATextBoxTakesItsLimitsFromItsFirstPrompt)
 {
     const QString typed = "1a.2345678901234567890123456789012345678901234";
     const std::pair<const char*, QString> cases[] = {
@@ -66,7 +66,7 @@ TEST_F(Controls, ATextBoxTakesItsLimitsFromItsFirstPrompt)
     EXPECT_EQ(box->text(), "1.");
 }
 
-TEST_F(Controls, AButtonIsAtLeastItsScaledMinimumWide)
+TEST_F(ControlsTest, AButtonIsAtLeastItsScaledMinimumWide)
 {
     stageSize = {540, 960};
     start();
@@ -74,7 +74,7 @@ TEST_F(Controls, AButtonIsAtLeastItsScaledMinimumWide)
     EXPECT_GT(add<BabyButton>("A LABEL THAT NEEDS MORE ROOM", 200)->width(), 300);
 }
 
-TEST_F(Controls, AToggleHasItsNewPositionByTheTimeItsOwnerHearsOfIt)
+TEST_F(ControlsTest, AToggleHasItsNewPositionByTheTimeItsOwnerHearsOfIt)
 {
     auto* toggle = add<BabyToggle>(BabyToggle::POSITION_RIGHT, "METRIC", "USCS");
     QStringList heard;
@@ -84,7 +84,7 @@ TEST_F(Controls, AToggleHasItsNewPositionByTheTimeItsOwnerHearsOfIt)
     EXPECT_EQ(heard, QStringList({"POSITION_LEFT", "POSITION_RIGHT"}));
 }
 
-TEST_F(Controls, AScrollerReportsEachDirectionOncePerMovement)
+TEST_F(ControlsTest, AScrollerReportsEachDirectionOncePerMovement)
 {
     auto* body = add<ExtendedScrollContainer>();
     body->setSize(1080, 1920);

@@ -9,7 +9,7 @@
 
 namespace {
 
-struct FooterBar : AppTest {
+struct FooterTest : AppTest {
     BabyFooter& footer() const { return *VexelScene::footer; }
 
     /// The labels of the tabs that are lit.
@@ -30,7 +30,7 @@ struct FooterBar : AppTest {
     bool isAway() const { return !footer().isVisible() && footer().y() > stageSize.height(); }
 };
 
-TEST_F(FooterBar, ATabSlidesBackOnlyFromItsOwnDetails)
+TEST_F(FooterTest, ATabSlidesBackOnlyFromItsOwnDetails)
 {
     const struct {
         const char* from;
@@ -66,7 +66,7 @@ TEST_F(FooterBar, ATabSlidesBackOnlyFromItsOwnDetails)
     EXPECT_EQ(lit(), "FOODS");
 }
 
-TEST_F(FooterBar, MakesWayForScrollingAndReturns)
+TEST_F(FooterTest, MakesWayForScrollingAndReturns)
 {
     startAtMainMenu();
     EXPECT_TRUE(isAway());
@@ -91,7 +91,7 @@ TEST_F(FooterBar, MakesWayForScrollingAndReturns)
     EXPECT_TRUE(isAway());
 }
 
-TEST_F(FooterBar, IsNeverLeftHalfWayOrOnTheMainMenu)
+TEST_F(FooterTest, IsNeverLeftHalfWayOrOnTheMainMenu)
 {
     startAtMainMenu();
     choose("FOODS");
@@ -118,7 +118,7 @@ TEST_F(FooterBar, IsNeverLeftHalfWayOrOnTheMainMenu)
     EXPECT_TRUE(isAway());
 }
 
-TEST_F(FooterBar, AStoredProfileRebuildsItInTheNewColourAndLanguage)
+TEST_F(FooterTest, AStoredProfileRebuildsItInTheNewColourAndLanguage)
 {
     stageSize = {1000, 1800};
     startAtMainMenu();

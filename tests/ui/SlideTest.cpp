@@ -18,8 +18,8 @@ struct SlowScreen : ExtendedScreen {
     QStringList& log;
 };
 
-struct Slide : StageTest {
-    Slide()
+struct SlideTest : StageTest {
+    SlideTest()
     {
         for (const char* id : {"A", "B", "C"})
             navigator->addScreen(id, {[this] { return new SlowScreen(log); }, {{"showC", "C"}}});
@@ -27,7 +27,7 @@ struct Slide : StageTest {
         navigator->showScreen("A");
         first = navigator->activeScreen();
     }
-    ~Slide() override { stage.reset(); }
+    ~SlideTest() override { stage.reset(); }
 
     QStringList log;
     ScreenNavigator* navigator = stage->add<ScreenNavigator>();
@@ -35,7 +35,7 @@ struct Slide : StageTest {
     Screen* first;
 };
 
-TEST_F(Slide, WaitsForTheOldScreenAndThenPushesItOut)
+TEST_F(SlideTest, WaitsForTheOldScreenAndThenPushesItOut)
 {
     slide->old_screen_transition_matters = true;
     slide->direction = SlideSettings::DIRECTION_RIGHT;
@@ -51,7 +51,7 @@ TEST_F(Slide, WaitsForTheOldScreenAndThenPushesItOut)
     EXPECT_EQ(log, QStringList({"A arrived", "A leaving", "B arrived", "A dropped"}));
 }
 
-TEST_F(Slide, IgnoresTheScreenAlreadyShownAndRequestsOfOneBeingLeft)
+TEST_F(SlideTest, IgnoresTheScreenAlreadyShownAndRequestsOfOneBeingLeft)
 {
     navigator->showScreen("A");
     EXPECT_FALSE(navigator->isTransitionActive());
@@ -62,7 +62,7 @@ TEST_F(Slide, IgnoresTheScreenAlreadyShownAndRequestsOfOneBeingLeft)
     EXPECT_EQ(log, QStringList({"A arrived", "B arrived", "A dropped"}));
 }
 
-TEST_F(Slide, DropsBothEarlierScreensWhenInterrupted)
+TEST_F(SlideTest, DropsBothEarlierScreensWhenInterrupted)
 {
     navigator->showScreen("B");
     wait(200);

@@ -8,7 +8,7 @@
 
 namespace {
 
-struct SponsorOverlay : AppTest {
+struct SponsorBannerTest : AppTest {
     /// Of the veil, the picture and the close button.
     QList<double> alphas() const
     {
@@ -21,7 +21,7 @@ struct SponsorOverlay : AppTest {
     ImageButton* button(int index) const { return all<ImageButton>(find<SponsorBanner>()).at(index); }
 };
 
-TEST_F(SponsorOverlay, FadesInPieceByPieceEachTimeAndLeadsToTheSponsor)
+TEST_F(SponsorBannerTest, FadesInPieceByPieceEachTimeAndLeadsToTheSponsor)
 {
     startAtMainMenu();
     for (int showing = 0; showing < 2; ++showing) {
@@ -46,7 +46,7 @@ TEST_F(SponsorOverlay, FadesInPieceByPieceEachTimeAndLeadsToTheSponsor)
     }
 }
 
-TEST_F(SponsorOverlay, ThePictureIsCentredAndItsCloseButtonWhollyInView)
+TEST_F(SponsorBannerTest, ThePictureIsCentredAndItsCloseButtonWhollyInView)
 {
     const std::tuple<const char*, QSize, double> cases[]{
         {"Android", {1080, 1920}, 982.3}, {"Android", {540, 1200}, 491.4}, {"iOS", {720, 1280}, 595.9}};

@@ -4,9 +4,9 @@
 
 namespace {
 
-using StartUp = AppTest;
+using StartUpTest = AppTest;
 
-TEST_F(StartUp, BootsOnceASecondAfterTheFirstResizeWithTheSizeOfThatMoment)
+TEST_F(StartUpTest, BootsOnceASecondAfterTheFirstResizeWithTheSizeOfThatMoment)
 {
     openWindow({540, 960});
     Orvena orvena;
@@ -27,7 +27,7 @@ TEST_F(StartUp, BootsOnceASecondAfterTheFirstResizeWithTheSizeOfThatMoment)
     EXPECT_EQ(Stage::current()->displayChildren().size(), 1u);
 }
 
-TEST_F(StartUp, PicksTheFirstScreenBySystemAndProgress)
+TEST_F(StartUpTest, PicksTheFirstScreenBySystemAndProgress)
 {
     const auto firstScreens = [&] {
         QStringList screens;

@@ -1,10 +1,11 @@
 #include "ArtFolder.h"
+#include "FileBytes.h"
 
 #include <QDir>
 #include <QRegularExpression>
 
 ArtFolder::ArtFolder(QString path)
-    : m_path(std::move(path))
+    : path(std::move(path))
 {
 }
 
@@ -32,6 +33,5 @@ bool ArtFolder::has(const QString& file) const
 
 QByteArray ArtFolder::read(const QString& file) const
 {
-    QFile source(pathOf(file));
-    return source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+    return fileBytes(pathOf(file));
 }

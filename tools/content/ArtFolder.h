@@ -16,9 +16,9 @@ public:
     /// The drawings that one drawing shows through `<image>`.
     QStringList linkedFrom(const QString& file) const;
     bool has(const QString& file) const;
-    QString pathOf(const QString& file) const { return m_path + '/' + file; }
+    QString pathOf(const QString& file) const { return path + '/' + file; }
     QByteArray read(const QString& file) const;
 
 private:
-    QString m_path;
+    QString path;
 };

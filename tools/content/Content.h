@@ -3,7 +3,6 @@
 #include "Language.h"
 
 #include <QColor>
-#include <QMap>
 #include <QStringList>
 
 #include <algorithm>

@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QRegularExpression>
 
+namespace {
+
 template <typename Record>
-static Record recordFor(const Entry& entry)
+Record recordFor(const Entry& entry)
 {
     Record record;
     record.key = entry.key();
@@ -12,7 +14,7 @@ static Record recordFor(const Entry& entry)
     return record;
 }
 
-static QColor colourOf(const Entry& entry, const QString& text)
+QColor colourOf(const Entry& entry, const QString& text)
 {
     static const QRegularExpression form("^#[0-9A-Fa-f]{6}$");
     if (!form.match(text).hasMatch())
@@ -21,7 +23,7 @@ static QColor colourOf(const Entry& entry, const QString& text)
 }
 
 template <typename Record>
-static Record readItem(Entry& entry)
+Record readItem(Entry& entry)
 {
     auto item = recordFor<Record>(entry);
     item.id = entry.number("id");
@@ -37,7 +39,7 @@ static Record readItem(Entry& entry)
     return item;
 }
 
-static void readSeason(Entry& entry, Food& food)
+void readSeason(Entry& entry, Food& food)
 {
     static const QRegularExpression form("^([1-9]|1[0-2])-([1-9]|1[0-2])$");
     const auto season = form.match(entry.text("season"));
@@ -47,7 +49,7 @@ static void readSeason(Entry& entry, Food& food)
         entry.refuse("season must be two different months, such as 11-3");
 }
 
-static Food readFood(Entry& entry)
+Food readFood(Entry& entry)
 {
     auto food = readItem<Food>(entry);
     const QString allergen = entry.text("allergen");
@@ -66,7 +68,7 @@ static Food readFood(Entry& entry)
     return food;
 }
 
-static Recipe readRecipe(Entry& entry)
+Recipe readRecipe(Entry& entry)
 {
     auto recipe = readItem<Recipe>(entry);
     recipe.foods = entry.list("foods");
@@ -84,9 +86,11 @@ static Recipe readRecipe(Entry& entry)
     return recipe;
 }
 
+} // namespace
+
 ContentReader::ContentReader(QString root, Problems& problems)
-    : m_root(std::move(root))
-    , m_problems(problems)
+    : root(std::move(root))
+    , problems(problems)
 {
 }
 
@@ -131,9 +135,9 @@ QList<Record> ContentReader::readItems(const QString& list, const QList<Group>& 
                                        Record (*readOne)(Entry&))
 {
     const QString folder = "content/" + list + '/';
-    for (const QFileInfo& file : QDir(m_root + '/' + folder).entryInfoList({"*.txt"})) {
+    for (const QFileInfo& file : QDir(root + '/' + folder).entryInfoList({"*.txt"})) {
         if (!findByKey(groups, file.baseName()))
-            m_problems.add(folder + file.fileName(), "groups.txt has no such group");
+            problems.add(folder + file.fileName(), "groups.txt has no such group");
     }
 
     QList<Record> items;
@@ -191,7 +195,7 @@ void ContentReader::readFile(const QString& file, const QStringList& keys,
                              const std::function<void(Entry&)>& read)
 {
     QStringList seen;
-    Entry::forEach(m_root, file, m_problems, [&](Entry& entry) {
+    Entry::forEach(root, file, problems, [&](Entry& entry) {
         if (seen.contains(entry.key()))
             entry.refuse("the key is used twice");
         if (!keys.isEmpty() && !keys.contains(entry.key()))
@@ -201,8 +205,8 @@ void ContentReader::readFile(const QString& file, const QStringList& keys,
     });
     for (const QString& key : keys) {
         if (!seen.contains(key))
-            m_problems.add(file, '[' + key + "] is missing");
+            problems.add(file, '[' + key + "] is missing");
     }
     if (seen.isEmpty())
-        m_problems.add(file, "there are no entries");
+        problems.add(file, "there are no entries");
 }

@@ -21,6 +21,6 @@ private:
     /// Reads a file that holds each of `keys` once and nothing else; any keys will do if there are none.
     void readFile(const QString& file, const QStringList& keys, const std::function<void(Entry&)>& read);
 
-    QString m_root;
-    Problems& m_problems;
+    QString root;
+    Problems& problems;
 };

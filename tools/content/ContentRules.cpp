@@ -3,24 +3,24 @@
 #include <QRegularExpression>
 
 ContentRules::ContentRules(const Content& content, const ArtFolder& art, Problems& problems)
-    : m_content(content)
-    , m_art(art)
-    , m_problems(problems)
+    : content(content)
+    , art(art)
+    , problems(problems)
 {
 }
 
 void ContentRules::check()
 {
-    checkKeysAndIds(m_content.foods);
-    checkKeysAndIds(m_content.recipes);
-    for (const Food& food : m_content.foods)
+    checkKeysAndIds(content.foods);
+    checkKeysAndIds(content.recipes);
+    for (const Food& food : content.foods)
         checkDrawing(food, ArtFolder::food(food.key));
-    for (const Recipe& recipe : m_content.recipes) {
+    for (const Recipe& recipe : content.recipes) {
         checkDrawing(recipe, ArtFolder::dish(recipe.dish));
         checkFoodsOf(recipe);
         checkMillilitres(recipe);
     }
-    for (const AuthorCard& card : m_content.authors)
+    for (const AuthorCard& card : content.authors)
         checkDrawing(card, ArtFolder::picture(card.image));
 }
 
@@ -30,13 +30,13 @@ void ContentRules::checkKeysAndIds(const QList<Record>& items)
     for (const Record& item : items) {
         const Record* sameKey = findByKey(items, item.key);
         if (sameKey->group != item.group)
-            m_problems.add(item.place, "the key is also used in the group " + sameKey->group);
+            problems.add(item.place, "the key is also used in the group " + sameKey->group);
         const Record& sameId = *std::ranges::find(items, item.id, &Item::id);
         if (&sameId != &item)
-            m_problems.add(item.place, QString("id %1 belongs to %2").arg(item.id).arg(sameId.key));
+            problems.add(item.place, QString("id %1 belongs to %2").arg(item.id).arg(sameId.key));
         for (const QString& key : item.similar) {
             if (!findByKey(items, key))
-                m_problems.add(item.place, "similar names " + key + ", which does not exist");
+                problems.add(item.place, "similar names " + key + ", which does not exist");
         }
     }
 }
@@ -44,17 +44,17 @@ void ContentRules::checkKeysAndIds(const QList<Record>& items)
 void ContentRules::checkFoodsOf(const Recipe& recipe)
 {
     for (const QString& key : recipe.foods) {
-        const Food* food = findByKey(m_content.foods, key);
+        const Food* food = findByKey(content.foods, key);
         if (!food) {
-            m_problems.add(recipe.place, "foods names " + key + ", which does not exist");
+            problems.add(recipe.place, "foods names " + key + ", which does not exist");
         } else if (food->months > recipe.months) {
             const QString reason("starts at %1 months, but %2 starts at %3");
-            m_problems.add(recipe.place, reason.arg(recipe.months).arg(key).arg(food->months));
+            problems.add(recipe.place, reason.arg(recipe.months).arg(key).arg(food->months));
         }
     }
     for (const QString& key : recipe.pictured) {
         if (!recipe.foods.contains(key))
-            m_problems.add(recipe.place, "pictured names " + key + ", which is not among its foods");
+            problems.add(recipe.place, "pictured names " + key + ", which is not among its foods");
     }
 }
 
@@ -66,13 +66,13 @@ void ContentRules::checkMillilitres(const Recipe& recipe)
         const auto match = notWhole.match(recipe.ingredients[language.index]);
         if (match.hasMatch()) {
             const QString reason(R"(ingredients.%1: "%2" is not one whole number of millilitres)");
-            m_problems.add(recipe.place, reason.arg(language.code, match.captured()));
+            problems.add(recipe.place, reason.arg(language.code, match.captured()));
         }
     }
 }
 
 void ContentRules::checkDrawing(const Written& entry, const QString& file)
 {
-    if (!m_art.has(file))
-        m_problems.add(entry.place, "the drawing art/" + file + " is missing");
+    if (!art.has(file))
+        problems.add(entry.place, "the drawing art/" + file + " is missing");
 }

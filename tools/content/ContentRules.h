@@ -18,7 +18,7 @@ private:
     void checkMillilitres(const Recipe& recipe);
     void checkDrawing(const Written& entry, const QString& file);
 
-    const Content& m_content;
-    const ArtFolder& m_art;
-    Problems& m_problems;
+    const Content& content;
+    const ArtFolder& art;
+    Problems& problems;
 };

@@ -2,19 +2,22 @@
 
 #include "ContentReader.h"
 #include "ContentRules.h"
+#include "FileBytes.h"
 #include "LanguageFiles.h"
 #include "PictureSet.h"
 #include "TextFit.h"
 
-static FontDescriptor readFont(const QString& path, Problems& problems)
+namespace {
+
+FontDescriptor readFont(const QString& path, Problems& problems)
 {
-    QFile file(path);
-    const auto font =
-        file.open(QIODevice::ReadOnly) ? FontDescriptor::parse(file.readAll()) : FontDescriptor();
+    const auto font = FontDescriptor::parse(fileBytes(path));
     if (font.glyphs.isEmpty())
         problems.add(path, "cannot be read as a font descriptor");
     return font;
 }
+
+} // namespace
 
 QStringList DataBuild::run() const
 {

@@ -1,4 +1,5 @@
 #include "DataFolder.h"
+#include "FileBytes.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -8,22 +9,18 @@
 #include <QSaveFile>
 #include <QThreadPool>
 
+namespace {
+
 /// The JPEG comment in which a picture carries the digest of what it was painted from.
 constexpr char kDigestKey[] = "Sources";
 
-static QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-static QByteArray digestOf(const QByteArray& bytes)
+QByteArray digestOf(const QByteArray& bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
 }
 
 /// Gives the reason for a failure, or nothing.
-static QString save(const QString& path, const QByteArray& bytes)
+QString save(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
@@ -31,7 +28,7 @@ static QString save(const QString& path, const QByteArray& bytes)
     return "cannot write " + path + ": " + file.errorString();
 }
 
-static QString paintIfChanged(const DataFolder::Picture& picture, const QString& path, const QString& digest)
+QString paintIfChanged(const DataFolder::Picture& picture, const QString& path, const QString& digest)
 {
     if (QImageReader(path).text(kDigestKey) == digest)
         return {};
@@ -43,25 +40,27 @@ static QString paintIfChanged(const DataFolder::Picture& picture, const QString&
     return image.save(&jpeg, "JPEG", picture.quality) ? save(path, jpeg.data()) : "cannot encode a JPEG";
 }
 
+} // namespace
+
 DataFolder::DataFolder(const QString& path, Problems& problems)
-    : m_folder(QDir(path).absolutePath())
-    , m_problems(problems)
+    : folder(QDir(path).absolutePath())
+    , problems(problems)
 {
 }
 
 void DataFolder::write(const QString& file, const QByteArray& bytes)
 {
     const QString path = claim(file);
-    if (readAll(path) == bytes)
+    if (fileBytes(path) == bytes)
         return;
     QFile target(path);
     if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.flush())
-        m_problems.add(path, target.errorString());
+        problems.add(path, target.errorString());
 }
 
 void DataFolder::write(const QList<Picture>& pictures)
 {
-    const QByteArray program = digestOf(readAll(QCoreApplication::applicationFilePath()));
+    const QByteArray program = digestOf(fileBytes(QCoreApplication::applicationFilePath()));
     std::vector<QString> failures(pictures.size());
     // Not the global pool: Qt scales images on that one, and would wait for ever on a pool that we fill.
     QThreadPool pool;
@@ -74,24 +73,24 @@ void DataFolder::write(const QList<Picture>& pictures)
 
     for (qsizetype i = 0; i < pictures.size(); ++i) {
         if (!failures[i].isEmpty())
-            m_problems.add(pictures[i].place, failures[i]);
+            problems.add(pictures[i].place, failures[i]);
     }
 }
 
 void DataFolder::removeTheRest()
 {
-    QDirIterator files(m_folder.path(), QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString path = files.next();
-        if (!m_claimed.contains(path) && !QFile::remove(path))
-            m_problems.add(path, "is left over and cannot be removed");
+        if (!claimed.contains(path) && !QFile::remove(path))
+            problems.add(path, "is left over and cannot be removed");
     }
 }
 
 QString DataFolder::claim(const QString& file)
 {
-    const QString path = m_folder.filePath(file);
-    m_folder.mkpath(QFileInfo(path).path());
-    m_claimed << path;
+    const QString path = folder.filePath(file);
+    folder.mkpath(QFileInfo(path).path());
+    claimed << path;
     return path;
 }

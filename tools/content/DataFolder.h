@@ -33,7 +33,7 @@ private:
     /// Notes that the file belongs here, makes its folder and gives its full path.
     QString claim(const QString& file);
 
-    QDir m_folder;
-    Problems& m_problems;
-    QSet<QString> m_claimed;
+    QDir folder;
+    Problems& problems;
+    QSet<QString> claimed;
 };

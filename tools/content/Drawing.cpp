@@ -5,25 +5,27 @@
 #include <algorithm>
 #include <map>
 
+namespace {
+
 constexpr QSize kThumbnailSize(280, 200);
 /// A drawing that is small on its page is enlarged only so far, to keep its strokes like the others'.
 constexpr double kWidestPage = 760;
 
-static QRect inkOf(const QImage& image)
+QRect inkOf(const QImage& image)
 {
-    QRect ink;
+    QRect inked;
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) > 100 && !ink.contains(x, y))
-                ink |= QRect(x, y, 1, 1);
+            if (qAlpha(line[x]) > 100 && !inked.contains(x, y))
+                inked |= QRect(x, y, 1, 1);
         }
     }
-    return ink;
+    return inked;
 }
 
 /// Blurs by losing detail in a small copy, which is then enlarged in steps to hide its pixels.
-static QImage blurred(const QImage& image, int radius)
+QImage blurred(const QImage& image, int radius)
 {
     QImage result = image.scaled(image.size() / radius, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     while (result.width() < image.width())
@@ -31,23 +33,25 @@ static QImage blurred(const QImage& image, int radius)
     return result;
 }
 
+} // namespace
+
 Drawing::Drawing(const QByteArray& svg)
-    : m_svg(svg)
-    , m_thumbnail(kThumbnailSize, QImage::Format_ARGB32_Premultiplied)
+    : renderer(svg)
+    , thumbnail(kThumbnailSize, QImage::Format_ARGB32_Premultiplied)
 {
-    m_thumbnail.fill(Qt::transparent);
-    QPainter painter(&m_thumbnail);
-    m_svg.render(&painter);
+    thumbnail.fill(Qt::transparent);
+    QPainter painter(&thumbnail);
+    renderer.render(&painter);
     painter.end();
-    m_ink = inkOf(m_thumbnail);
+    ink = inkOf(thumbnail);
 }
 
 QColor Drawing::mainColour() const
 {
     std::map<int, QList<QColor>> byHue;
-    for (int y = m_ink.top(); y <= m_ink.bottom(); y += 3) {
-        for (int x = m_ink.left(); x <= m_ink.right(); x += 3) {
-            const QColor colour = m_thumbnail.pixelColor(x, y);
+    for (int y = ink.top(); y <= ink.bottom(); y += 3) {
+        for (int x = ink.left(); x <= ink.right(); x += 3) {
+            const QColor colour = thumbnail.pixelColor(x, y);
             // Sky blue is the bowl or the label, never the food.
             const bool isBlue = colour.hue() > 150 && colour.hue() < 218;
             if (colour.alpha() == 255 && colour.saturation() > 110 && colour.value() > 90 && !isBlue)
@@ -66,14 +70,14 @@ QColor Drawing::mainColour() const
 void Drawing::stand(QPainter& painter, const QRectF& box, const QColor& shadow)
 {
     const double scale = std::min(
-        {box.width() / m_ink.width(), box.height() / m_ink.height(), kWidestPage / kThumbnailSize.width()});
-    const QSizeF size = QSizeF(m_ink.size()) * scale;
+        {box.width() / ink.width(), box.height() / ink.height(), kWidestPage / kThumbnailSize.width()});
+    const QSizeF size = QSizeF(ink.size()) * scale;
     const QRectF place({box.center().x() - size.width() / 2, box.bottom() - size.height()}, size);
     paintShadow(painter, place, shadow);
 
     painter.save();
-    m_svg.render(&painter,
-                 {place.topLeft() - QPointF(m_ink.topLeft()) * scale, QSizeF(kThumbnailSize) * scale});
+    renderer.render(&painter,
+                    {place.topLeft() - QPointF(ink.topLeft()) * scale, QSizeF(kThumbnailSize) * scale});
     painter.restore();
 }
 
@@ -93,7 +97,7 @@ void Drawing::paintShadow(QPainter& painter, const QRectF& place, const QColor& 
         shadow.fill(Qt::transparent);
         QPainter flattener(&shadow);
         flattener.setRenderHint(QPainter::SmoothPixmapTransform);
-        flattener.drawImage(QRectF({kMargin, kMargin}, flat), m_thumbnail, m_ink);
+        flattener.drawImage(QRectF({kMargin, kMargin}, flat), thumbnail, ink);
         flattener.setCompositionMode(QPainter::CompositionMode_SourceIn);
         QLinearGradient fade(0, kMargin, 0, kMargin + flat.height() * 0.7);
         fade.setStops({{0, QColor(colour.red(), colour.green(), colour.blue(), 0)}, {1, colour}});

@@ -12,7 +12,7 @@ public:
     explicit Drawing(const QByteArray& svg);
 
     /// True for a drawing that does not parse or shows nothing.
-    bool isBlank() const { return m_ink.isEmpty(); }
+    bool isBlank() const { return ink.isEmpty(); }
     /// The commonest strong colour that food can have; invalid when the drawing is all pale.
     QColor mainColour() const;
     /// Paints it with its shadow, as large as fits, standing on the middle of the box's bottom edge.
@@ -21,8 +21,8 @@ public:
 private:
     void paintShadow(QPainter& painter, const QRectF& place, const QColor& colour) const;
 
-    QSvgRenderer m_svg;
+    QSvgRenderer renderer;
     /// The page at a small size, and the part of it that is drawn on.
-    QImage m_thumbnail;
-    QRect m_ink;
+    QImage thumbnail;
+    QRect ink;
 };

@@ -6,9 +6,9 @@
 #include <cmath>
 
 Entry::Entry(QString key, const QString& line, Problems& problems)
-    : m_key(std::move(key))
-    , m_place(line + ": [" + m_key + "]")
-    , m_problems(&problems)
+    : ownKey(std::move(key))
+    , ownPlace(line + ": [" + ownKey + "]")
+    , problems(&problems)
 {
 }
 
@@ -22,8 +22,8 @@ void Entry::forEach(const QString& root, const QString& file, Problems& problems
     }
     for (Entry& entry : parse(QString::fromUtf8(source.readAll()), file, problems)) {
         read(entry);
-        for (const QString& field : entry.m_fields.keys()) {
-            if (!entry.m_asked.contains(field))
+        for (const QString& field : entry.fields.keys()) {
+            if (!entry.asked.contains(field))
                 entry.refuse("unknown field " + field);
         }
     }
@@ -49,9 +49,9 @@ QList<Entry> Entry::parse(const QString& text, const QString& file, Problems& pr
             field = match.captured(1);
             if (entries.last().has(field))
                 entries.last().refuse(field + " is given twice");
-            entries.last().m_fields[field] = match.captured(2).trimmed();
+            entries.last().fields[field] = match.captured(2).trimmed();
         } else if (line.startsWith("  ") && !field.isEmpty()) {
-            entries.last().m_fields[field] += '\n' + line.trimmed();
+            entries.last().fields[field] += '\n' + line.trimmed();
         } else {
             problems.add(place, "this line is neither a key, a field nor the rest of a field");
         }
@@ -61,8 +61,8 @@ QList<Entry> Entry::parse(const QString& text, const QString& file, Problems& pr
 
 QString Entry::text(const QString& field)
 {
-    m_asked << field;
-    const QString value = m_fields.value(field).trimmed();
+    asked << field;
+    const QString value = fields.value(field).trimmed();
     if (value.isEmpty())
         refuse(field + " is missing");
     return value;

@@ -16,10 +16,10 @@ public:
     static void forEach(const QString& root, const QString& file, Problems& problems,
                         const std::function<void(Entry&)>& read);
 
-    const QString& key() const { return m_key; }
+    const QString& key() const { return ownKey; }
     /// The file, line and key, as a problem names them.
-    const QString& place() const { return m_place; }
-    bool has(const QString& field) const { return m_fields.contains(field); }
+    const QString& place() const { return ownPlace; }
+    bool has(const QString& field) const { return fields.contains(field); }
 
     QString text(const QString& field);
     Translated translated(const QString& field);
@@ -29,15 +29,15 @@ public:
     /// Names with commas between them, each at most once.
     QStringList list(const QString& field);
 
-    void refuse(const QString& reason) const { m_problems->add(m_place, reason); }
+    void refuse(const QString& reason) const { problems->add(ownPlace, reason); }
 
 private:
     Entry(QString key, const QString& line, Problems& problems);
     static QList<Entry> parse(const QString& text, const QString& file, Problems& problems);
 
-    QString m_key;
-    QString m_place;
-    Problems* m_problems;
-    QMap<QString, QString> m_fields;
-    QSet<QString> m_asked;
+    QString ownKey;
+    QString ownPlace;
+    Problems* problems;
+    QMap<QString, QString> fields;
+    QSet<QString> asked;
 };

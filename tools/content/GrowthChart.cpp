@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace {
+
 constexpr QSize kSize(1080, 905);
 constexpr QRectF kWeightFrame(92, 83, 894, 732);
 constexpr QRectF kHeightFrame(92, 82, 894, 731);
@@ -10,13 +12,13 @@ constexpr double kInch = 2.54;
 constexpr size_t kMedian = 2;
 constexpr QColor kLabelColour(0x6A, 0x6A, 0x6A);
 
-static QPen gridPen(bool strong)
+QPen gridPen(bool strong)
 {
     return {QColor(0, 0, 0, strong ? 40 : 15), 1.2};
 }
 
-static void write(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QString& text,
-                  int size, const QColor& colour = kLabelColour, QFont::Weight weight = QFont::Normal)
+void write(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QString& text, int size,
+           const QColor& colour = kLabelColour, QFont::Weight weight = QFont::Normal)
 {
     QFont font("Lato", -1, weight);
     font.setPixelSize(size);
@@ -26,20 +28,22 @@ static void write(QPainter& painter, const QRectF& box, Qt::Alignment alignment,
     painter.drawText(box, alignment | Qt::AlignVCenter, text);
 }
 
-GrowthChart::GrowthChart(GrowthTable table, bool metric)
-    : m_table(std::move(table))
-    , m_metric(metric)
-    , m_lowest(m_table.isWeight ? 2 : 45)
-    , m_highest(m_table.isWeight ? 19 : 110)
-    , m_frame(m_table.isWeight ? kWeightFrame : kHeightFrame)
+} // namespace
+
+GrowthChart::GrowthChart(GrowthTable figures, bool metric)
+    : table(std::move(figures))
+    , metric(metric)
+    , lowest(table.isWeight ? 2 : 45)
+    , highest(table.isWeight ? 19 : 110)
+    , frame(table.isWeight ? kWeightFrame : kHeightFrame)
 {
 }
 
 QString GrowthChart::name() const
 {
     return QString("graph-%1-%2-%3")
-        .arg(m_table.isWeight ? "weight" : "height", m_table.isGirls ? "girls" : "boys",
-             m_metric ? "metric" : "american");
+        .arg(table.isWeight ? "weight" : "height", table.isGirls ? "girls" : "boys",
+             metric ? "metric" : "american");
 }
 
 QImage GrowthChart::paint() const
@@ -53,23 +57,23 @@ QImage GrowthChart::paint() const
     paintValues(painter);
     painter.setPen(QPen(QColor(0xB4B4B4), 1.5));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(m_frame);
+    painter.drawRect(frame);
     paintCurves(painter);
-    write(painter, {m_frame.left(), 872, m_frame.width(), 30}, Qt::AlignRight, "WHO Child Growth Standards",
-          21, QColor(0x909090));
+    write(painter, {frame.left(), 872, frame.width(), 30}, Qt::AlignRight, "WHO Child Growth Standards", 21,
+          QColor(0x909090));
     return image;
 }
 
 QPointF GrowthChart::pointAt(double month, double value) const
 {
-    return {m_frame.left() + m_frame.width() * month / GrowthTable::kLastMonth,
-            m_frame.bottom() - m_frame.height() * (value - m_lowest) / (m_highest - m_lowest)};
+    return {frame.left() + frame.width() * month / GrowthTable::kLastMonth,
+            frame.bottom() - frame.height() * (value - lowest) / (highest - lowest)};
 }
 
 QPolygonF GrowthChart::curve(size_t index) const
 {
     QPolygonF points;
-    for (const double value : m_table.curves[index])
+    for (const double value : table.curves[index])
         points << pointAt(points.size(), value);
     return points;
 }
@@ -78,15 +82,15 @@ QList<GrowthChart::Tick> GrowthChart::ticks() const
 {
     QList<Tick> result;
     const auto add = [&](double value, bool labelled, const QString& label) {
-        if (value >= m_lowest && value <= m_highest)
+        if (value >= lowest && value <= highest)
             result.append({value, labelled ? label : QString()});
     };
     for (int n = 0; n <= 44; ++n) {
-        if (m_table.isWeight && m_metric)
+        if (table.isWeight && metric)
             add(n * 0.5, n % 2 == 0, QString("%1 kg").arg(n / 2));
-        else if (m_table.isWeight)
+        else if (table.isWeight)
             add(n * kPound, n % 2 == 0, QString("%1 lb").arg(n));
-        else if (m_metric)
+        else if (metric)
             add(n * 2.5, n % 2 == 0, QString("%1 cm").arg(n * 2.5));
         else
             add(n * kInch, n % 2 == 0, QString("%1' %2\"").arg(n / 12).arg(n % 12));
@@ -96,14 +100,14 @@ QList<GrowthChart::Tick> GrowthChart::ticks() const
 
 QColor GrowthChart::colour() const
 {
-    return m_table.isGirls ? QColor(0x831C51) : QColor(0x196575);
+    return table.isGirls ? QColor(0x831C51) : QColor(0x196575);
 }
 
 void GrowthChart::paintBands(QPainter& painter) const
 {
     QColor wash = colour();
     wash.setAlpha(18);
-    painter.setClipRect(m_frame);
+    painter.setClipRect(frame);
     painter.setPen(Qt::NoPen);
     painter.setBrush(wash);
     for (size_t lower = 0; lower < kMedian; ++lower) {
@@ -117,10 +121,10 @@ void GrowthChart::paintBands(QPainter& painter) const
 void GrowthChart::paintAges(QPainter& painter) const
 {
     for (int month = 0; month <= GrowthTable::kLastMonth; ++month) {
-        const QPointF foot = pointAt(month, m_lowest);
+        const QPointF foot = pointAt(month, lowest);
         const bool labelled = month % 3 == 0;
         painter.setPen(gridPen(labelled));
-        painter.drawLine(foot + QPointF(0, labelled ? 9 : 0), pointAt(month, m_highest));
+        painter.drawLine(foot + QPointF(0, labelled ? 9 : 0), pointAt(month, highest));
         if (labelled) {
             write(painter, {foot.x() - 30, foot.y() + 14, 60, 34}, Qt::AlignHCenter, QString::number(month),
                   27, kLabelColour, month % 12 == 0 ? QFont::Bold : QFont::Normal);
@@ -137,12 +141,12 @@ void GrowthChart::paintValues(QPainter& painter) const
         const double y = pointAt(0, tick.value).y();
         const bool labelled = !tick.label.isEmpty();
         painter.setPen(gridPen(labelled));
-        painter.drawLine(QPointF(m_frame.left(), y), QPointF(m_frame.right() + (labelled ? 6 : 0), y));
+        painter.drawLine(QPointF(frame.left(), y), QPointF(frame.right() + (labelled ? 6 : 0), y));
         if (!labelled)
             continue;
-        write(painter, {m_frame.right() + 10, y - 17, 84, 32}, Qt::AlignLeft, tick.label, 23);
-        if (y + 12 < clearAbove && y - 12 > m_frame.top()) {
-            const QRectF box(m_frame.left() + 6, y - 13, 68, 25);
+        write(painter, {frame.right() + 10, y - 17, 84, 32}, Qt::AlignLeft, tick.label, 23);
+        if (y + 12 < clearAbove && y - 12 > frame.top()) {
+            const QRectF box(frame.left() + 6, y - 13, 68, 25);
             painter.fillRect(box.adjusted(0, 0, -12, 0), Qt::white);
             write(painter, box, Qt::AlignLeft, tick.label, 20, QColor(0x909090));
         }
@@ -151,12 +155,12 @@ void GrowthChart::paintValues(QPainter& painter) const
 
 void GrowthChart::paintCurves(QPainter& painter) const
 {
-    for (size_t i = 0; i < m_table.curves.size(); ++i) {
+    for (size_t i = 0; i < table.curves.size(); ++i) {
         const QPolygonF points = curve(i);
         const bool isMedian = i == kMedian;
         QColor ink = colour();
         ink.setAlpha(isMedian ? 255 : 135);
-        painter.setClipRect(m_frame);
+        painter.setClipRect(frame);
         painter.setPen(QPen(ink, isMedian ? 4 : 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPolyline(points);
         painter.setClipping(false);

@@ -11,7 +11,7 @@ class QPainter;
 /// titles over it, so the frame here and the screen's must agree to the pixel.
 class GrowthChart {
 public:
-    GrowthChart(GrowthTable table, bool metric);
+    GrowthChart(GrowthTable figures, bool metric);
 
     /// The file name without its ending: "graph-weight-girls-metric".
     QString name() const;
@@ -33,9 +33,9 @@ private:
     void paintValues(QPainter& painter) const;
     void paintCurves(QPainter& painter) const;
 
-    GrowthTable m_table;
-    bool m_metric;
-    double m_lowest;
-    double m_highest;
-    QRectF m_frame;
+    GrowthTable table;
+    bool metric;
+    double lowest;
+    double highest;
+    QRectF frame;
 };

@@ -8,25 +8,27 @@
 #include <deque>
 #include <functional>
 
+namespace {
+
 constexpr QSize kSize(800, 496);
 constexpr QRgb kCream = 0xFBF1E4;
 constexpr QRgb kCrockery[]{0x8FC1C9, 0xE9A9A6, 0x9DB7DD, 0xA9C8A4, 0xC3AED6};
 
-static QColor mixed(const QColor& from, const QColor& to, float share)
+QColor mixed(const QColor& from, const QColor& to, float share)
 {
     const auto mix = [share](float a, float b) { return a + (b - a) * share; };
     return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
                             mix(from.blueF(), to.blueF()));
 }
 
-static QColor faded(QColor colour, float alpha)
+QColor faded(QColor colour, float alpha)
 {
     colour.setAlphaF(alpha);
     return colour;
 }
 
 /// Darker, and also richer and warmer, since food that is only darkened looks grey.
-static QColor shaded(const QColor& colour, float depth)
+QColor shaded(const QColor& colour, float depth)
 {
     const float saturation = colour.hsvSaturationF();
     const bool isYellow = colour.hue() > 28 && colour.hue() < 60;
@@ -36,24 +38,24 @@ static QColor shaded(const QColor& colour, float depth)
 }
 
 /// As it looks in daylight, beside the bright drawings of the foods.
-static QColor lit(const QColor& colour)
+QColor lit(const QColor& colour)
 {
     return QColor::fromHsvF(colour.hsvHueF(), std::min(1.0F, colour.hsvSaturationF() * 1.1F),
                             colour.valueF() + (1 - colour.valueF()) * 0.25F);
 }
 
-static bool isBeige(const QColor& colour)
+bool isBeige(const QColor& colour)
 {
     return colour.hue() >= 22 && colour.hue() <= 44 && colour.saturation() <= 170;
 }
 
-static QColor shadowOn(const QColor& tint)
+QColor shadowOn(const QColor& tint)
 {
     return mixed(tint.darker(260), QColor(0x4A3222), 0.6F);
 }
 
 /// A tinted wall behind a pale table, lit from the upper left.
-static QImage backdrop(const QColor& tint, int horizon)
+QImage backdrop(const QColor& tint, int horizon)
 {
     QImage image(kSize, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -72,7 +74,7 @@ static QImage backdrop(const QColor& tint, int horizon)
 }
 
 /// A striped cloth for the dish to stand on.
-static void paintCloth(QPainter& painter, const QColor& colour, bool checked)
+void paintCloth(QPainter& painter, const QColor& colour, bool checked)
 {
     QTransform onTable;
     QTransform::squareToQuad(QPolygonF({{175, 262}, {625, 262}, {735, 456}, {65, 456}}), onTable);
@@ -93,7 +95,7 @@ static void paintCloth(QPainter& painter, const QColor& colour, bool checked)
 }
 
 /// Swaps the stand-in colours that every dish is drawn in (see content/README.md) for the recipe's.
-static QByteArray served(QByteArray dish, const QColor& meal, const QColor& crockery, QList<QColor> pieces)
+QByteArray served(QByteArray dish, const QColor& meal, const QColor& crockery, QList<QColor> pieces)
 {
     pieces << mixed(meal, Qt::white, 0.45F) << shaded(meal, 0.16F);
     const std::pair<const char*, QColor> colours[]{
@@ -112,6 +114,8 @@ static QByteArray served(QByteArray dish, const QColor& meal, const QColor& croc
         dish.replace(standIn, colour.name().toLatin1());
     return dish;
 }
+
+} // namespace
 
 QImage ItemPicture::ofFood(const QByteArray& drawing, const QColor& tint)
 {

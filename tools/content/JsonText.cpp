@@ -4,18 +4,18 @@
 #include <QJsonDocument>
 
 JsonText::JsonText(int number)
-    : m_utf8(QByteArray::number(number))
+    : bytes(QByteArray::number(number))
 {
 }
 
 // Qt writes no bare text, so it is written as an array of one and the brackets are cut off.
 JsonText::JsonText(const QString& text)
-    : m_utf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact).sliced(1).chopped(1))
+    : bytes(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact).sliced(1).chopped(1))
 {
 }
 
 JsonText::JsonText(char open, const QByteArrayList& parts, char close)
-    : m_utf8(open + parts.join(',') + close)
+    : bytes(open + parts.join(',') + close)
 {
 }
 

@@ -13,10 +13,10 @@ public:
     static JsonText array(const QList<JsonText>& values);
     static JsonText object(const Members& members);
 
-    const QByteArray& utf8() const { return m_utf8; }
+    const QByteArray& utf8() const { return bytes; }
 
 private:
     JsonText(char open, const QByteArrayList& parts, char close);
 
-    QByteArray m_utf8;
+    QByteArray bytes;
 };

@@ -1,13 +1,15 @@
 #include "LanguageFiles.h"
 
-static QString monthText(int month)
+namespace {
+
+QString monthText(int month)
 {
     return month ? QString::number(month) : QString();
 }
 
 /// Always three ids, with an empty text where there is none.
 template <typename Record>
-static JsonText relatedIds(const QList<Record>& items, const QStringList& keys)
+JsonText relatedIds(const QList<Record>& items, const QStringList& keys)
 {
     QList<JsonText> ids;
     for (int i = 0; i < Content::kRelatedCount; ++i) {
@@ -17,7 +19,7 @@ static JsonText relatedIds(const QList<Record>& items, const QStringList& keys)
     return JsonText::array(ids);
 }
 
-static JsonText nutrition(const Food& food)
+JsonText nutrition(const Food& food)
 {
     JsonText::Members members;
     for (const char* key : {"energy", "carbohidrates", "proteins", "fat", "fibres", "water"}) {
@@ -27,25 +29,27 @@ static JsonText nutrition(const Food& food)
     return JsonText::object(members);
 }
 
+} // namespace
+
 LanguageFiles::LanguageFiles(const Content& content, const Language& language)
-    : m_content(content)
-    , m_language(language.index)
+    : content(content)
+    , languageIndex(language.index)
 {
 }
 
 QMap<QString, QByteArray> LanguageFiles::all() const
 {
     QMap<QString, QByteArray> files{
-        {"food-list.json", list(m_content.foodGroups, m_content.foods).utf8()},
-        {"recipe-list.json", list(m_content.recipeGroups, m_content.recipes).utf8()},
+        {"food-list.json", list(content.foodGroups, content.foods).utf8()},
+        {"recipe-list.json", list(content.recipeGroups, content.recipes).utf8()},
         {"about.txt", about().utf8()},
-        {"settings.txt", JsonText::object(members(m_content.settings)).utf8()},
-        {"eula.txt", html(m_content.eula)},
-        {"instructions.txt", html(m_content.instructions)},
+        {"settings.txt", JsonText::object(members(content.settings)).utf8()},
+        {"eula.txt", html(content.eula)},
+        {"instructions.txt", html(content.instructions)},
     };
-    for (const Food& food : m_content.foods)
+    for (const Food& food : content.foods)
         files[baseName(food) + ".txt"] = details(food).utf8();
-    for (const Recipe& recipe : m_content.recipes)
+    for (const Recipe& recipe : content.recipes)
         files[baseName(recipe) + ".txt"] = details(recipe).utf8();
     return files;
 }
@@ -71,7 +75,7 @@ JsonText LanguageFiles::list(const QList<Group>& groups, const QList<Record>& it
                 children << row(item);
         }
         result << JsonText::object({
-            {"group", JsonText::object({{"type", group.type}, {"name", group.name[m_language]}})},
+            {"group", JsonText::object({{"type", group.type}, {"name", group.name[languageIndex]}})},
             {"children", JsonText::array(children)},
         });
     }
@@ -82,7 +86,7 @@ JsonText LanguageFiles::row(const Food& food) const
 {
     return JsonText::object({
         {"id", food.id},
-        {"name", food.name[m_language]},
+        {"name", food.name[languageIndex]},
         {"latin", food.latin},
         {"months", monthText(food.months)},
         {"season_start", monthText(food.seasonStart)},
@@ -95,11 +99,11 @@ JsonText LanguageFiles::row(const Recipe& recipe) const
 {
     return JsonText::object({
         {"id", recipe.id},
-        {"name", recipe.name[m_language]},
-        {"latin", recipe.summary[m_language]},
+        {"name", recipe.name[languageIndex]},
+        {"latin", recipe.summary[languageIndex]},
         {"months", monthText(recipe.months)},
         {"favorite", QString("0")},
-        {"keywords", recipe.keywords[m_language]},
+        {"keywords", recipe.keywords[languageIndex]},
     });
 }
 
@@ -107,17 +111,17 @@ JsonText LanguageFiles::details(const Food& food) const
 {
     return JsonText::object({
         {"id", food.id},
-        {"name", food.name[m_language]},
+        {"name", food.name[languageIndex]},
         {"latin", food.latin},
         {"alergen", QString(food.allergen ? "1" : "0")},
         {"months", monthText(food.months)},
-        {"values", food.values[m_language]},
-        {"tip", food.tip[m_language]},
+        {"values", food.values[languageIndex]},
+        {"tip", food.tip[languageIndex]},
         {"content", nutrition(food)},
         {"season_start", monthText(food.seasonStart)},
         {"season_end", monthText(food.seasonEnd)},
-        {"similar_foods", relatedIds(m_content.foods, food.similar)},
-        {"recepies", relatedIds(m_content.recipes, recipesWith(food))},
+        {"similar_foods", relatedIds(content.foods, food.similar)},
+        {"recepies", relatedIds(content.recipes, recipesWith(food))},
     });
 }
 
@@ -125,20 +129,20 @@ JsonText LanguageFiles::details(const Recipe& recipe) const
 {
     return JsonText::object({
         {"id", recipe.id},
-        {"name", recipe.name[m_language]},
-        {"latin", recipe.summary[m_language]},
+        {"name", recipe.name[languageIndex]},
+        {"latin", recipe.summary[languageIndex]},
         {"months", monthText(recipe.months)},
-        {"about", recipe.about[m_language]},
-        {"ingredients", recipe.ingredients[m_language]},
-        {"instructions", recipe.instructions[m_language]},
-        {"similar_recepies", relatedIds(m_content.recipes, recipe.similar)},
+        {"about", recipe.about[languageIndex]},
+        {"ingredients", recipe.ingredients[languageIndex]},
+        {"instructions", recipe.instructions[languageIndex]},
+        {"similar_recepies", relatedIds(content.recipes, recipe.similar)},
     });
 }
 
 QStringList LanguageFiles::recipesWith(const Food& food) const
 {
     std::vector<const Recipe*> recipes;
-    for (const Recipe& recipe : m_content.recipes) {
+    for (const Recipe& recipe : content.recipes) {
         if (recipe.foods.contains(food.key))
             recipes.push_back(&recipe);
     }
@@ -156,12 +160,12 @@ QStringList LanguageFiles::recipesWith(const Food& food) const
 
 JsonText LanguageFiles::about() const
 {
-    JsonText::Members result = members(m_content.about);
-    for (const AuthorCard& card : m_content.authors) {
+    JsonText::Members result = members(content.about);
+    for (const AuthorCard& card : content.authors) {
         const JsonText person = JsonText::object({
-            {"name", card.name[m_language]},
-            {"title", card.title[m_language]},
-            {"info", card.info[m_language]},
+            {"name", card.name[languageIndex]},
+            {"title", card.title[languageIndex]},
+            {"info", card.info[languageIndex]},
             {"image", QString(card.image + ".jpg")},
         });
         result.append({card.key, person});
@@ -173,7 +177,7 @@ JsonText::Members LanguageFiles::members(const QList<Passage>& passages) const
 {
     JsonText::Members result;
     for (const Passage& passage : passages)
-        result.append({passage.key, passage.text[m_language]});
+        result.append({passage.key, passage.text[languageIndex]});
     return result;
 }
 
@@ -181,7 +185,7 @@ QByteArray LanguageFiles::html(const QList<Passage>& passages) const
 {
     QString page;
     for (const Passage& passage : passages) {
-        QString text = passage.text[m_language];
+        QString text = passage.text[languageIndex];
         page += "<p>" + text.replace('&', "&amp;").replace('<', "&lt;").replace('\n', "<br>") + "</p>\n";
     }
     return page.toUtf8();

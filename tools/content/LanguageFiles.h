@@ -3,6 +3,8 @@
 #include "Content.h"
 #include "JsonText.h"
 
+#include <QMap>
+
 /// The files of one language's folder in data/, in the formats that the application reads.
 class LanguageFiles {
 public:
@@ -28,6 +30,6 @@ private:
     JsonText::Members members(const QList<Passage>& passages) const;
     QByteArray html(const QList<Passage>& passages) const;
 
-    const Content& m_content;
-    size_t m_language;
+    const Content& content;
+    size_t languageIndex;
 };

@@ -8,12 +8,14 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+namespace {
+
 constexpr int kDrawingQuality = 88;
 /// Thin lines and lettering show the faults of JPEG sooner.
 constexpr int kLetteringQuality = 95;
 
 template <typename... Values>
-static QByteArray bytesOf(const Values&... values)
+QByteArray bytesOf(const Values&... values)
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
@@ -21,7 +23,7 @@ static QByteArray bytesOf(const Values&... values)
     return bytes;
 }
 
-static QImage paintAsDrawn(const QString& path)
+QImage paintAsDrawn(const QString& path)
 {
     QSvgRenderer svg(path);
     if (!svg.isValid())
@@ -35,8 +37,10 @@ static QImage paintAsDrawn(const QString& path)
     return image;
 }
 
+} // namespace
+
 PictureSet::PictureSet(const Content& content, const ArtFolder& art)
-    : m_art(art)
+    : art(art)
 {
     for (const Food& food : content.foods)
         addFood(food, findByKey(content.foodGroups, food.group)->tint);
@@ -52,21 +56,21 @@ PictureSet::PictureSet(const Content& content, const ArtFolder& art)
 
 void PictureSet::addFood(const Food& food, const QColor& tint)
 {
-    const QByteArray drawing = m_art.read(ArtFolder::food(food.key));
-    m_pictures.append({"graphics/foods/" + LanguageFiles::baseName(food) + ".jpg", food.place,
-                       bytesOf(drawing, tint), kDrawingQuality,
-                       [=] { return ItemPicture::ofFood(drawing, tint); }});
+    const QByteArray drawing = art.read(ArtFolder::food(food.key));
+    pictures.append({"graphics/foods/" + LanguageFiles::baseName(food) + ".jpg", food.place,
+                     bytesOf(drawing, tint), kDrawingQuality,
+                     [=] { return ItemPicture::ofFood(drawing, tint); }});
 }
 
 void PictureSet::addRecipe(const Recipe& recipe, const QColor& tint)
 {
-    const QByteArray dish = m_art.read(ArtFolder::dish(recipe.dish));
+    const QByteArray dish = art.read(ArtFolder::dish(recipe.dish));
     QByteArrayList foods;
     for (const QString& key : recipe.pictured)
-        foods << m_art.read(ArtFolder::food(key));
-    m_pictures.append({"graphics/recipes/" + LanguageFiles::baseName(recipe) + ".jpg", recipe.place,
-                       bytesOf(dish, recipe.colour, foods, tint), kDrawingQuality,
-                       [=] { return ItemPicture::ofRecipe(dish, recipe.colour, foods, tint, recipe.id); }});
+        foods << art.read(ArtFolder::food(key));
+    pictures.append({"graphics/recipes/" + LanguageFiles::baseName(recipe) + ".jpg", recipe.place,
+                     bytesOf(dish, recipe.colour, foods, tint), kDrawingQuality,
+                     [=] { return ItemPicture::ofRecipe(dish, recipe.colour, foods, tint, recipe.id); }});
 }
 
 void PictureSet::addChart(const GrowthTable& table, bool metric)
@@ -75,20 +79,20 @@ void PictureSet::addChart(const GrowthTable& table, bool metric)
     QByteArray figures;
     for (const QList<double>& curve : table.curves)
         figures += bytesOf(curve);
-    m_pictures.append({"graphics/" + chart.name() + ".jpg", "content/growth.txt", figures, kLetteringQuality,
-                       [chart] { return chart.paint(); }});
+    pictures.append({"graphics/" + chart.name() + ".jpg", "content/growth.txt", figures, kLetteringQuality,
+                     [chart] { return chart.paint(); }});
 }
 
 void PictureSet::addAsDrawn(const QString& name)
 {
     const QString file = ArtFolder::picture(name);
-    QByteArray drawings = m_art.read(file);
+    QByteArray drawings = art.read(file);
     bool complete = true;
-    for (const QString& linked : m_art.linkedFrom(file)) {
-        drawings += m_art.read(linked);
-        complete = complete && m_art.has(linked);
+    for (const QString& linked : art.linkedFrom(file)) {
+        drawings += art.read(linked);
+        complete = complete && art.has(linked);
     }
-    m_pictures.append(
+    pictures.append(
         {"graphics/" + name + ".jpg", "art/" + file, drawings, kLetteringQuality,
-         [complete, path = m_art.pathOf(file)] { return complete ? paintAsDrawn(path) : QImage(); }});
+         [complete, path = art.pathOf(file)] { return complete ? paintAsDrawn(path) : QImage(); }});
 }

@@ -9,7 +9,7 @@ class PictureSet {
 public:
     PictureSet(const Content& content, const ArtFolder& art);
 
-    const QList<DataFolder::Picture>& all() const { return m_pictures; }
+    const QList<DataFolder::Picture>& all() const { return pictures; }
 
 private:
     void addFood(const Food& food, const QColor& tint);
@@ -17,6 +17,6 @@ private:
     void addChart(const GrowthTable& table, bool metric);
     void addAsDrawn(const QString& name);
 
-    const ArtFolder& m_art;
-    QList<DataFolder::Picture> m_pictures;
+    const ArtFolder& art;
+    QList<DataFolder::Picture> pictures;
 };

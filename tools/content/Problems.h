@@ -5,9 +5,9 @@
 /// Everything found wrong in one run, so that an author can mend it all at once.
 class Problems {
 public:
-    void add(const QString& place, const QString& reason) { m_lines << place + ": " + reason; }
-    const QStringList& lines() const { return m_lines; }
+    void add(const QString& place, const QString& reason) { found << place + ": " + reason; }
+    const QStringList& lines() const { return found; }
 
 private:
-    QStringList m_lines;
+    QStringList found;
 };

@@ -4,6 +4,8 @@
 
 #include <QtMath>
 
+namespace {
+
 constexpr bool kBold = true;
 constexpr bool kRegular = false;
 
@@ -27,10 +29,12 @@ constexpr TextFit::Slot kRecipeGroupName[]{kGroupRow};
 constexpr TextFit::Slot kAuthorName[]{{"author card", kBold, 50, 350}};
 constexpr TextFit::Slot kAuthorTitle[]{{"author card", kBold, 36, 500}};
 
+} // namespace
+
 TextFit::TextFit(FontDescriptor bold, FontDescriptor regular, Problems& problems)
-    : m_bold(std::move(bold))
-    , m_regular(std::move(regular))
-    , m_problems(problems)
+    : boldFont(std::move(bold))
+    , regularFont(std::move(regular))
+    , problems(problems)
 {
 }
 
@@ -72,16 +76,16 @@ void TextFit::check(const Written& entry, const QString& field, const Translated
 void TextFit::check(const Written& entry, const QString& field, const QString& text, Slots places)
 {
     const auto stranger = std::ranges::find_if(text, [this](QChar character) {
-        return character != '\n' && !(m_bold.glyph(character) && m_regular.glyph(character));
+        return character != '\n' && !(boldFont.glyph(character) && regularFont.glyph(character));
     });
     if (stranger != text.end()) {
         const QString code = QString::number(stranger->unicode(), 16).toUpper().rightJustified(4, '0');
-        m_problems.add(entry.place, QString("%1: the fonts have no %2 (U+%3)").arg(field, *stranger, code));
+        problems.add(entry.place, QString("%1: the fonts have no %2 (U+%3)").arg(field, *stranger, code));
     }
 
     for (const Slot& slot : places) {
         if (const QString reason = overflow(text, slot); !reason.isEmpty()) {
-            m_problems.add(entry.place, QString(R"(%1: "%2" %3)").arg(field, text, reason));
+            problems.add(entry.place, QString(R"(%1: "%2" %3)").arg(field, text, reason));
             return;
         }
     }
@@ -91,7 +95,7 @@ QString TextFit::overflow(const QString& text, const Slot& slot) const
 {
     const bool wraps = slot.lines > 1;
     const TextLayout layout(
-        slot.bold ? m_bold : m_regular, slot.upperCase ? text.toUpper() : text,
+        slot.bold ? boldFont : regularFont, slot.upperCase ? text.toUpper() : text,
         {.size = double(slot.size), .width = wraps ? slot.width : 0.0, .wordWrap = wraps});
     if (layout.lineCount > slot.lines)
         return QString("takes %1 lines in the %2, which has %3")

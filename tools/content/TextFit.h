@@ -31,7 +31,7 @@ private:
     /// Why the text does not fit; empty when it does.
     QString overflow(const QString& text, const Slot& slot) const;
 
-    FontDescriptor m_bold;
-    FontDescriptor m_regular;
-    Problems& m_problems;
+    FontDescriptor boldFont;
+    FontDescriptor regularFont;
+    Problems& problems;
 };

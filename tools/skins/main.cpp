@@ -1,9 +1,9 @@
 // Turns art/ and the Lato fonts into the atlases, font descriptors and pictures that the program embeds.
 
 #include "BakedFont.h"
-#include "Drawing.h"
 #include "Files.h"
 #include "PackedAtlas.h"
+#include "SvgFile.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -18,15 +18,15 @@ QFileInfoList drawingsIn(const QString& folder)
 }
 
 /// The rows of variants.txt that belong to one atlas, by sprite name.
-std::map<QString, Drawing> readVariants(const QDir& art, const QString& atlas)
+std::map<QString, SvgFile> readVariants(const QDir& art, const QString& atlas)
 {
-    std::map<QString, Drawing> variants;
+    std::map<QString, SvgFile> variants;
     for (const QString& line :
          QString::fromUtf8(readFile(art.filePath("sprites/variants.txt"))).split('\n')) {
         if (!line.startsWith(atlas + '/'))
             continue;
         const QStringList words = line.simplified().split(' ');
-        Drawing drawing{art.filePath(words.value(1))};
+        SvgFile drawing{art.filePath(words.value(1))};
         for (const QString& word : words.mid(2)) {
             if (const QStringList colours = word.split('='); colours.size() == 2)
                 drawing.colours.emplace_back(colours[0], colours[1]);
@@ -44,7 +44,7 @@ void writeAtlas(const QDir& art, const QDir& out, const QString& atlas, const QS
                 PackedAtlas::Sprites sprites = {})
 {
     for (const QFileInfo& file : drawingsIn(art.filePath("sprites/" + atlas)))
-        sprites[file.baseName()] = Drawing{file.filePath()}.render();
+        sprites[file.baseName()] = SvgFile{file.filePath()}.render();
     for (const auto& [name, drawing] : readVariants(art, atlas)) {
         if (!sprites.emplace(name, drawing.render()).second)
             fail(name + " is both a drawing and a variant");
@@ -70,7 +70,7 @@ void writeSkins(const QDir& art, const QDir& lato, const QDir& out)
     writeAtlas(art, out, "food_detail", "list_atlas.png");
 
     for (const QFileInfo& file : drawingsIn(art.filePath("embedded")))
-        writePicture(out.filePath(file.baseName()), Drawing{file.filePath()}.render());
+        writePicture(out.filePath(file.baseName()), SvgFile{file.filePath()}.render());
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(Clock, FiresVirtualTimersInOrderAtTheirOwnMoment)
+TEST(ClockTest, FiresVirtualTimersInOrderAtTheirOwnMoment)
 {
     const QDateTime start(QDate(2026, 3, 5), QTime(12, 0));
     Clock::setVirtualTime(start);
@@ -23,7 +23,7 @@ TEST(Clock, FiresVirtualTimersInOrderAtTheirOwnMoment)
     EXPECT_EQ(fired, (std::vector<qint64>{350, 1000}));
 }
 
-TEST(Clock, FiresRealTimersFromTheEventLoop)
+TEST(ClockTest, FiresRealTimersFromTheEventLoop)
 {
     if (Clock::isVirtual())
         GTEST_SKIP() << "an earlier case in this process switched to virtual time";

@@ -12,9 +12,9 @@
 
 namespace {
 
-using DisplayTree = StageTest;
+using DisplayTreeTest = StageTest;
 
-TEST_F(DisplayTree, MeasuresASpriteFromItsContent)
+TEST_F(DisplayTreeTest, MeasuresASpriteFromItsContent)
 {
     auto* sprite = stage->add<Sprite>();
     sprite->add<Quad>(100, 20)->setPosition(-30, 10);
@@ -26,7 +26,7 @@ TEST_F(DisplayTree, MeasuresASpriteFromItsContent)
     EXPECT_EQ(sprite->bounds(), QRectF(85, 5, 120, 25));
 }
 
-TEST_F(DisplayTree, DeliversEveryPhaseOfATouchToWhereItBeganAndThenToItsParents)
+TEST_F(DisplayTreeTest, DeliversEveryPhaseOfATouchToWhereItBeganAndThenToItsParents)
 {
     auto* parent = stage->add<Sprite>();
     auto* first = parent->add<Quad>(100, 100);
@@ -50,7 +50,7 @@ TEST_F(DisplayTree, DeliversEveryPhaseOfATouchToWhereItBeganAndThenToItsParents)
     EXPECT_EQ(log, "1B pB 1M pM pE ");
 }
 
-TEST_F(DisplayTree, FollowsTheFirstRealFingerOnly)
+TEST_F(DisplayTreeTest, FollowsTheFirstRealFingerOnly)
 {
     auto* quad = stage->add<Quad>(600, 800);
     std::vector<QPointF> positions;
@@ -72,7 +72,7 @@ TEST_F(DisplayTree, FollowsTheFirstRealFingerOnly)
     EXPECT_EQ(positions, (std::vector<QPointF>{{10, 10}, {20, 20}, {30, 30}}));
 }
 
-TEST_F(DisplayTree, DrawsTintsSkinsAndAlphaInStackingOrder)
+TEST_F(DisplayTreeTest, DrawsTintsSkinsAndAlphaInStackingOrder)
 {
     QImage skin(6, 6, QImage::Format_ARGB32);
     skin.fill(Qt::blue);
@@ -98,7 +98,7 @@ TEST_F(DisplayTree, DrawsTintsSkinsAndAlphaInStackingOrder)
     EXPECT_EQ(picture().pixelColor(25, 25), Qt::red);
 }
 
-TEST_F(DisplayTree, LetsALaterTweenTakeOverOnlyItsOwnProperties)
+TEST_F(DisplayTreeTest, LetsALaterTweenTakeOverOnlyItsOwnProperties)
 {
     auto* quad = stage->add<Quad>(10, 10);
     int completions = 0;
@@ -117,7 +117,7 @@ TEST_F(DisplayTree, LetsALaterTweenTakeOverOnlyItsOwnProperties)
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(DisplayTree, EndsATweenExactlyOnItsTarget)
+TEST_F(DisplayTreeTest, EndsATweenExactlyOnItsTarget)
 {
     auto* quad = stage->add<Quad>(10, 10);
     quad->setY(2001);
@@ -127,7 +127,7 @@ TEST_F(DisplayTree, EndsATweenExactlyOnItsTarget)
     EXPECT_EQ(quad->y(), 2000);
 }
 
-TEST_F(DisplayTree, AsksForNoFramesDuringADelayOrAfterATween)
+TEST_F(DisplayTreeTest, AsksForNoFramesDuringADelayOrAfterATween)
 {
     Tweener::addTween(stage->add<Quad>(10, 10), {.x = 100, .time = 0.2, .delay = 1});
     wait(999);
@@ -138,7 +138,7 @@ TEST_F(DisplayTree, AsksForNoFramesDuringADelayOrAfterATween)
     EXPECT_FALSE(Clock::isAnimating());
 }
 
-TEST_F(DisplayTree, EndsTweensAndLoadsWithTheirOwnerButSparesALentChild)
+TEST_F(DisplayTreeTest, EndsTweensAndLoadsWithTheirOwnerButSparesALentChild)
 {
     const QTemporaryDir folder;
     ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(folder.filePath("picture.png")));

@@ -9,7 +9,7 @@ struct Counter : QObject {
     int calls = 0;
 };
 
-TEST(EventDispatcher, CallsListenersByPriorityThenInOrderOfSubscription)
+TEST(EventDispatcherTest, CallsListenersByPriorityThenInOrderOfSubscription)
 {
     EventDispatcher hub;
     std::string order;
@@ -23,7 +23,7 @@ TEST(EventDispatcher, CallsListenersByPriorityThenInOrderOfSubscription)
     EXPECT_EQ(order, "cabca");
 }
 
-TEST(EventDispatcher, HoldsAMemberFunctionOnceAndDropsItWithOneRemoval)
+TEST(EventDispatcherTest, HoldsAMemberFunctionOnceAndDropsItWithOneRemoval)
 {
     EventDispatcher hub;
     Counter counter;
@@ -36,7 +36,7 @@ TEST(EventDispatcher, HoldsAMemberFunctionOnceAndDropsItWithOneRemoval)
     EXPECT_FALSE(hub.hasEventListener("go"));
 }
 
-TEST(EventDispatcher, NeverCallsAListenerWhoseOwnerWentDuringTheDispatch)
+TEST(EventDispatcherTest, NeverCallsAListenerWhoseOwnerWentDuringTheDispatch)
 {
     EventDispatcher hub;
     auto owner = std::make_unique<QObject>();

@@ -4,7 +4,7 @@
 
 namespace {
 
-struct Input : StageTest {
+struct InputTest : StageTest {
     TextInput* addInput()
     {
         auto* input = stage->add<TextInput>(TextFieldFormat{"Lato", 40}, TextFieldFormat{"Lato", 40});
@@ -14,7 +14,7 @@ struct Input : StageTest {
     }
 };
 
-TEST_F(Input, TakesOnlyAllowedCharactersUpToTheLimit)
+TEST_F(InputTest, TakesOnlyAllowedCharactersUpToTheLimit)
 {
     const struct {
         int limit;
@@ -34,7 +34,7 @@ TEST_F(Input, TakesOnlyAllowedCharactersUpToTheLimit)
     }
 }
 
-TEST_F(Input, ShowsItsPromptWhileEmptyAndTypesAtTheCaretWhileFocused)
+TEST_F(InputTest, ShowsItsPromptWhileEmptyAndTypesAtTheCaretWhileFocused)
 {
     auto* input = addInput();
     int changes = 0;
@@ -53,7 +53,7 @@ TEST_F(Input, ShowsItsPromptWhileEmptyAndTypesAtTheCaretWhileFocused)
     EXPECT_EQ(changes, 3);
 }
 
-TEST_F(Input, ToggleSwitchesOnATapAndOnADragPastItsMiddle)
+TEST_F(InputTest, ToggleSwitchesOnATapAndOnADragPastItsMiddle)
 {
     const auto blank = [](int width) {
         QImage image(width, 50, QImage::Format_RGB32);

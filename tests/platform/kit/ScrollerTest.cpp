@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Scrolling : StageTest {
+struct ScrollerTest : StageTest {
     ScrollContainer* addContainer(Sprite* parent, Qt::Orientation axis, QSizeF content)
     {
         auto* container = parent->add<ScrollContainer>(axis);
@@ -24,7 +24,7 @@ struct Scrolling : StageTest {
     const QStringList oneMovement{Scroller::SCROLL_START, Scroller::SCROLL_COMPLETE};
 };
 
-TEST_F(Scrolling, FollowsADragAndCoastsOnlyAfterAFlick)
+TEST_F(ScrollerTest, FollowsADragAndCoastsOnlyAfterAFlick)
 {
     auto* container = addContainer(stage.get(), Qt::Vertical, {600, 9000});
     drag({300, 600}, {0, -210});
@@ -38,7 +38,7 @@ TEST_F(Scrolling, FollowsADragAndCoastsOnlyAfterAFlick)
     EXPECT_EQ(notices, oneMovement + oneMovement);
 }
 
-TEST_F(Scrolling, StretchesPastAnEndAndSpringsBack)
+TEST_F(ScrollerTest, StretchesPastAnEndAndSpringsBack)
 {
     auto* container = addContainer(stage.get(), Qt::Vertical, {600, 1000});
     container->setElasticity(0.2);
@@ -55,7 +55,7 @@ TEST_F(Scrolling, StretchesPastAnEndAndSpringsBack)
     EXPECT_FALSE(container->isScrolling());
 }
 
-TEST_F(Scrolling, FollowsItsContentsSizeAndTheWheel)
+TEST_F(ScrollerTest, FollowsItsContentsSizeAndTheWheel)
 {
     auto* container = addContainer(stage.get(), Qt::Vertical, {600, 1000});
     auto* more = container->add<Quad>(10, 2000);
@@ -68,7 +68,7 @@ TEST_F(Scrolling, FollowsItsContentsSizeAndTheWheel)
     EXPECT_EQ(container->scrollPosition(), 200);
 }
 
-TEST_F(Scrolling, GivesADragToTheNestedScrollerOfItsAxisAndSnapsToPages)
+TEST_F(ScrollerTest, GivesADragToTheNestedScrollerOfItsAxisAndSnapsToPages)
 {
     auto* pager = addContainer(stage.get(), Qt::Horizontal, {1500, 10});
     pager->setPageSize(300);
@@ -87,7 +87,7 @@ TEST_F(Scrolling, GivesADragToTheNestedScrollerOfItsAxisAndSnapsToPages)
     EXPECT_EQ(QPointF(pager->scrollPosition(), body->scrollPosition()), QPointF(300, 300));
 }
 
-TEST_F(Scrolling, TriggersAButtonOnATapButNotOnADragOrWhenCatchingAThrow)
+TEST_F(ScrollerTest, TriggersAButtonOnATapButNotOnADragOrWhenCatchingAThrow)
 {
     auto* button = addContainer(stage.get(), Qt::Vertical, {600, 9000})->add<Button>();
     button->setSize(600, 9000);
@@ -113,7 +113,7 @@ struct NumberRow : ItemRenderer<int> {
     QSizeF measure() const override { return {0, 100}; }
 };
 
-TEST_F(Scrolling, ListReusesItsRenderersAndRefusesASelectionWhileItScrolls)
+TEST_F(ScrollerTest, ListReusesItsRenderersAndRefusesASelectionWhileItScrolls)
 {
     auto* list = stage->add<List<int>>();
     list->setSize(600, 800);

@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(PlainText, DropsTagsAndDecodesEntitiesOnce)
+TEST(PlainTextTest, DropsTagsAndDecodesEntitiesOnce)
 {
     const std::pair<QString, QString> cases[] = {
         {"Baby&#8217;s first week", "Baby’s first week"},
@@ -25,7 +25,7 @@ TEST(PlainText, DropsTagsAndDecodesEntitiesOnce)
         EXPECT_EQ(PlainText::fromHtml(html), text);
 }
 
-TEST(PlainText, KeepsTheTextAroundAnEntityThatNamesNoCharacter)
+TEST(PlainTextTest, KeepsTheTextAroundAnEntityThatNamesNoCharacter)
 {
     for (const QString entity : {"&#0;", "&#13;", "&#xD83C;", "&#x110000;", "&#99999999999;"}) {
         const QString text = PlainText::fromHtml("a" + entity + "b");
@@ -33,7 +33,7 @@ TEST(PlainText, KeepsTheTextAroundAnEntityThatNamesNoCharacter)
     }
 }
 
-TEST(PlainText, NeverCutsInsideACharacter)
+TEST(PlainTextTest, NeverCutsInsideACharacter)
 {
     EXPECT_EQ(PlainText::left("abc", 3), "abc");
     EXPECT_EQ(PlainText::left("abcd", 3), "abc");

@@ -15,7 +15,7 @@ FontDescriptor testFont()
     return FontDescriptor::parse((xml + "</font>").toUtf8());
 }
 
-TEST(TextLayout, MeasuresWithKerningWrappingAndLineHeight)
+TEST(TextLayoutTest, MeasuresWithKerningWrappingAndLineHeight)
 {
     const struct {
         const char* text;
@@ -34,14 +34,14 @@ TEST(TextLayout, MeasuresWithKerningWrappingAndLineHeight)
         EXPECT_EQ(TextLayout(testFont(), each.text, each.options).size, each.size) << each.text;
 }
 
-TEST(TextLayout, AlignsEachLineInItsBox)
+TEST(TextLayoutTest, AlignsEachLineInItsBox)
 {
     const TextLayout layout(testFont(), "aa\nb", {.size = 10, .width = 100, .align = TextAlign::Center});
     EXPECT_EQ(layout.glyphs.at(0).box.topLeft(), QPointF(40, 0));
     EXPECT_EQ(layout.glyphs.at(2).box.topLeft(), QPointF(45, 12));
 }
 
-TEST(TextLayout, DrawsMissingCharactersInTheirPlainFormOrNotAtAll)
+TEST(TextLayoutTest, DrawsMissingCharactersInTheirPlainFormOrNotAtAll)
 {
     EXPECT_EQ(testFont().drawable("“a’–ő…🎃\u00A0c\u030C\r"), "\"a'-o... č");
 }

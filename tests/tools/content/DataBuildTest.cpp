@@ -1,6 +1,7 @@
 #include "DataBuild.h"
 
 #include "support/Printers.h"
+#include "support/TestFiles.h"
 
 #include <QDirIterator>
 #include <QImage>
@@ -73,7 +74,7 @@ protected:
         write("art/dishes/bowl.svg", disc("#F1B551"));
     }
 
-    QString path(const QString& file) const { return QDir(m_root.path()).filePath(file); }
+    QString path(const QString& file) const { return QDir(root.path()).filePath(file); }
 
     QString read(const QString& file) const
     {
@@ -82,13 +83,7 @@ protected:
         return QString::fromUtf8(source.readAll());
     }
 
-    void write(const QString& file, const QString& text)
-    {
-        QDir().mkpath(QFileInfo(path(file)).path());
-        QFile target(path(file));
-        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
-        target.write(text.toUtf8());
-    }
+    void write(const QString& file, const QString& text) { writeFile(path(file), text.toUtf8()); }
 
     /// Replaces the first occurrence.
     void edit(const QString& file, const QString& from, const QString& to)
@@ -100,12 +95,12 @@ protected:
 
     std::string build() const
     {
-        return DataBuild{m_root.path(), FONT_FOLDER, m_root.path()}.run().join('\n').toStdString();
+        return DataBuild{root.path(), FONT_FOLDER, root.path()}.run().join('\n').toStdString();
     }
 
     QJsonDocument json(const QString& file) const { return QJsonDocument::fromJson(read(file).toUtf8()); }
 
-    QTemporaryDir m_root;
+    QTemporaryDir root;
 };
 
 TEST_F(DataBuildTest, WritesThePackagedFormats)

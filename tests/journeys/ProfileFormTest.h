@@ -6,7 +6,7 @@
 #include "ui/TextInputBox.h"
 
 /// A journey that passes the profile form, in the wizard or in the settings.
-class ProfileForm : public AppTest {
+class ProfileFormTest : public AppTest {
 protected:
     enum Box { Day, Month, Year, Name };
 

@@ -1,11 +1,11 @@
-#include "Drawing.h"
+#include "SvgFile.h"
 
 #include "Files.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
 
-QImage Drawing::render() const
+QImage SvgFile::render() const
 {
     QByteArray svg = readFile(path);
     for (const auto& [from, to] : colours) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 /// An SVG file and how to render it.
-struct Drawing {
+struct SvgFile {
     /// Throws `std::runtime_error` when the file cannot be drawn or lacks a colour to be replaced.
     QImage render() const;
 
