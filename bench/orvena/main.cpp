@@ -14,6 +14,7 @@
 #include "platform/kit/Scroller.h"
 #include "platform/services/QtWebViewService.h"
 #include "support/LoopbackServer.h"
+#include "support/WordPress.h"
 #include "ui/Orvena.h"
 #include "ui/Theme.h"
 #include "ui/VexelScene.h"
@@ -93,16 +94,10 @@ void publishNews(LoopbackServer& blog)
     for (int id = 1; id <= 10; ++id) {
         const QString picture = QString("/%1.jpg").arg(id);
         blog.serve(picture, file.data());
-        QJsonObject media{{"source_url", blog.address(picture)}};
-        for (const char* key : {"thumbnail", "sizes", "media_details"})
-            media = QJsonObject{{key, media}};
-        posts.append(QJsonObject{{"id", id},
-                                 {"link", blog.address("/post")},
-                                 {"title", QJsonObject{{"rendered", "First spoons"}}},
-                                 {"excerpt", QJsonObject{{"rendered", "<p>How to begin.</p>"}}},
-                                 {"_embedded", QJsonObject{{"wp:featuredmedia", QJsonArray{media}}}}});
+        posts.append(wordPressPost(id, blog.address("/post"), "First spoons", "<p>How to begin.</p>",
+                                   blog.address(picture)));
     }
-    blog.serve("/wp-json/wp/v2/posts?_embed=wp:featuredmedia", QJsonDocument(posts).toJson());
+    blog.serve(kPostList, QJsonDocument(posts).toJson());
     Settings::website_url = blog.address();
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr qint64 kPostListLifetime = 15 * 60 * 1000;
+constexpr qint64 kPostListLifetime = 15LL * 60 * 1000;
 
 void announce(const QString& type, DataManagerEvent::Payload payload = {})
 {

@@ -9,7 +9,7 @@
 #include "core/UserRecords.h"
 
 #include <QDateTime>
-#include <QString>
+#include <QStringList>
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 #include "platform/device/DebugConsole.h"
 
 void PackagedText::load(const QString& path, const QString& fallbackPath, const QString& fallbackName,
-                        Receiver onLoaded)
+                        const Receiver& onLoaded)
 {
     loader.removeEventListener(Event::COMPLETE, &loader);
     loader.removeEventListener(Event::IO_ERROR, &loader);
@@ -17,8 +17,7 @@ void PackagedText::load(const QString& path, const QString& fallbackPath, const 
     loader.load(path);
 }
 
-void PackagedText::loadOrCroatian(const QString& language, const QString& file, Receiver onLoaded)
+void PackagedText::loadOrCroatian(const QString& language, const QString& file, const Receiver& onLoaded)
 {
-    load(packagedPath(file, language), packagedPath(file, StateMachine::LANG_HR), "Hrvatski",
-         std::move(onLoaded));
+    load(packagedPath(file, language), packagedPath(file, StateMachine::LANG_HR), "Hrvatski", onLoaded);
 }

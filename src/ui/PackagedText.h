@@ -11,9 +11,9 @@ public:
     /// When `path` fails, says so on the debug console, naming the fallback by `fallbackName`, and loads
     /// `fallbackPath`. When that fails too, nothing arrives.
     void load(const QString& path, const QString& fallbackPath, const QString& fallbackName,
-              Receiver onLoaded);
+              const Receiver& onLoaded);
     /// Loads the file of that language, or else the Croatian one.
-    void loadOrCroatian(const QString& language, const QString& file, Receiver onLoaded);
+    void loadOrCroatian(const QString& language, const QString& file, const Receiver& onLoaded);
 
     /// Whether a fallback is mentioned on the debug console.
     bool tracesFallback = true;

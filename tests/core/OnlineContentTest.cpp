@@ -1,10 +1,10 @@
 #include "Settings.h"
 #include "support/LogicTest.h"
 #include "support/LoopbackServer.h"
+#include "support/WordPress.h"
 
 namespace {
 
-const QString kPosts = "/wp-json/wp/v2/posts?_embed=wp:featuredmedia";
 const QString kAddUser = "/app/app_add_app_user.php";
 const QString kRemoveUser = "/app/app_remove_app_user.php";
 
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(OnlineContentTest, ReadsPostsAndKeepsOnlyWebAddresses)
 {
-    server.serve(kPosts, R"([
+    server.serve(kPostList, R"([
         {"id": 5, "link": "https://blog.example/5", "title": {"rendered": "Čaj"}, "excerpt": {"rendered": "<p>x</p>"},
          "_embedded": {"wp:featuredmedia": [
             {"media_details": {"sizes": {"thumbnail": {"source_url": "https://blog.example/5.jpg"}}}}]}},
@@ -51,7 +51,7 @@ TEST_F(OnlineContentTest, ReadsPostsAndKeepsOnlyWebAddresses)
 
 TEST_F(OnlineContentTest, AListIsReusedForFifteenMinutesOrUntilTheLanguageChanges)
 {
-    server.serve(kPosts, R"([{"id": 1}])");
+    server.serve(kPostList, R"([{"id": 1}])");
     EXPECT_EQ(visitNews(), 1);
 
     Clock::advance(900'000);
@@ -68,11 +68,11 @@ TEST_F(OnlineContentTest, AListIsReusedForFifteenMinutesOrUntilTheLanguageChange
 
 TEST_F(OnlineContentTest, AFailedOrUnreadableListIsAnErrorAndIsNotReused)
 {
-    server.serve(kPosts, "[]", 503);
+    server.serve(kPostList, "[]", 503);
     visitNews();
-    server.serve(kPosts, "<html>Sign in to this network</html>");
+    server.serve(kPostList, "<html>Sign in to this network</html>");
     visitNews();
-    server.serve(kPosts, "[]");
+    server.serve(kPostList, "[]");
     EXPECT_EQ(visitNews(), 3);
     ASSERT_THAT(heardTypes(), ElementsAre("LOADING_ERROR", "LOADING_ERROR", "POST_LIST_LOADED"));
     EXPECT_NE(heard[0].errorText(), "");

@@ -1,5 +1,4 @@
 #include "assets/EmbeddedPictures.h"
-#include "core/DataManager.h"
 #include "core/ScreenId.h"
 #include "driver/AppTest.h"
 #include "platform/device/Clock.h"

@@ -7,9 +7,10 @@
 #include "styledcontrols/SimpleItemRenderer.h"
 #include "support/LoopbackServer.h"
 #include "support/ScriptedWebViews.h"
+#include "support/TestFiles.h"
 #include "support/Waiting.h"
+#include "support/WordPress.h"
 
-#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QJsonArray>
@@ -19,7 +20,6 @@
 
 namespace {
 
-const QString kPostList = "/wp-json/wp/v2/posts?_embed=wp:featuredmedia";
 const QString kLoadingList = "LOADING ONLINE CONTENT...";
 const QString kLoadingArticle = "LOADING ONLINE ARTICLE...";
 const QString kUnavailable = "ONLINE ARTICLE NOT AVAILABLE.";
@@ -52,27 +52,14 @@ protected:
     QJsonObject post(int id, const QString& title, const QString& excerpt = "<p>Text</p>",
                      std::optional<QRgb> pictureColor = {})
     {
-        QJsonObject post{{"id", id},
-                         {"link", blog.address(QString("/post-%1").arg(id))},
-                         {"title", QJsonObject{{"rendered", title}}},
-                         {"excerpt", QJsonObject{{"rendered", excerpt}}}};
-        if (pictureColor) {
-            QJsonObject media{{"source_url", servePicture(*pictureColor)}};
-            for (const char* key : {"thumbnail", "sizes", "media_details"})
-                media = QJsonObject{{key, media}};
-            post["_embedded"] = QJsonObject{{"wp:featuredmedia", QJsonArray{media}}};
-        }
-        return post;
+        return wordPressPost(id, blog.address(QString("/post-%1").arg(id)), title, excerpt,
+                             pictureColor ? servePicture(*pictureColor) : QString());
     }
 
     QString servePicture(QRgb color)
     {
-        QImage thumbnail(390, 320, QImage::Format_RGB32);
-        thumbnail.fill(QColor(color));
-        QBuffer file;
-        thumbnail.save(&file, "PNG");
         const QString target = QString("/%1.png").arg(color);
-        blog.serve(target, file.data());
+        blog.serve(target, pngOfSize({390, 320}, QColor(color)));
         return blog.address(target);
     }
 

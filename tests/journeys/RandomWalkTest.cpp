@@ -19,11 +19,12 @@
 #include "screens/mainmenuassets/MenuEntry.h"
 #include "screens/setupassets/BabyInfo.h"
 #include "screens/setupassets/LanguageButton.h"
-#include "styledcontrols/BabyHeader.h"
 #include "support/LoopbackServer.h"
 #include "support/ScriptedAdverts.h"
 #include "support/ScriptedWebViews.h"
+#include "support/TestFiles.h"
 #include "support/Waiting.h"
+#include "support/WordPress.h"
 #include "ui/BabyButton.h"
 #include "ui/BabyFooter.h"
 #include "ui/FooterButton.h"
@@ -31,7 +32,6 @@
 #include "ui/TextInputBox.h"
 #include "ui/VexelScene.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,7 +41,6 @@
 namespace {
 
 constexpr int kScreens = 15;
-const QString kPostList = "/wp-json/wp/v2/posts?_embed=wp:featuredmedia";
 /// Two for each tab, in the tabs' order.
 const QStringList kScreensWithFooter = {ScreenId::FOOD_LIST, ScreenId::FOOD_DETAILS, ScreenId::RECIPE_LIST,
                                         ScreenId::RECIPE_DETAILS, ScreenId::CALENDAR};
@@ -148,24 +147,14 @@ private:
 
     void publishNews()
     {
-        QImage thumbnail(150, 150, QImage::Format_RGB32);
-        thumbnail.fill(Qt::darkGreen);
-        QBuffer file;
-        thumbnail.save(&file, "PNG");
-        blog.serve("/0.png", file.data());
+        blog.serve("/0.png", pngOfSize({150, 150}));
         blog.serve("/1.png", "not a picture");
 
         QJsonArray posts;
         for (int id = hands->below(14); id > 0; --id) {
-            QJsonObject media{{"source_url", blog.address(QString("/%1.png").arg(id % 3))}};
-            for (const char* key : {"thumbnail", "sizes", "media_details"})
-                media = QJsonObject{{key, media}};
-            posts.append(
-                QJsonObject{{"id", id},
-                            {"link", blog.address(QString("/post-%1").arg(id))},
-                            {"title", QJsonObject{{"rendered", QString("Peas &amp; rice ").repeated(id)}}},
-                            {"excerpt", QJsonObject{{"rendered", "<p>Text</p>"}}},
-                            {"_embedded", QJsonObject{{"wp:featuredmedia", QJsonArray{media}}}}});
+            posts.append(wordPressPost(id, blog.address(QString("/post-%1").arg(id)),
+                                       QString("Peas &amp; rice ").repeated(id), "<p>Text</p>",
+                                       blog.address(QString("/%1.png").arg(id % 3))));
         }
         const QByteArray list = QJsonDocument(posts).toJson();
         blog.serve(kPostList, hands->onceIn(6) ? list.left(list.size() / 2) : list,

@@ -14,6 +14,7 @@
 #include "support/LoopbackServer.h"
 #include "support/ScriptedWebViews.h"
 #include "support/Waiting.h"
+#include "support/WordPress.h"
 #include "ui/Theme.h"
 
 namespace {
@@ -47,7 +48,7 @@ protected:
         Device::setWebViews(&webViews);
         Settings::website_url = blog.address();
         blog.serve(
-            "/wp-json/wp/v2/posts?_embed=wp:featuredmedia",
+            kPostList,
             R"([{"id": 1, "link": "https://blog.example/1", "title": {"rendered": "Baby&#8217;s first week"},
                         "excerpt": {"rendered": "<p>Offer one new food at a time [&hellip;]</p>"}}])");
     }

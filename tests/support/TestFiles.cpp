@@ -19,10 +19,10 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray pngOfSize(QSize size)
+QByteArray pngOfSize(QSize size, const QColor& color)
 {
     QImage picture(size, QImage::Format_RGB32);
-    picture.fill(Qt::darkGreen);
+    picture.fill(color);
     QBuffer buffer;
     picture.save(&buffer, "PNG");
     return buffer.data();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QSize>
 #include <QString>
 
@@ -9,7 +10,7 @@ void writeFile(const QString& path, const QByteArray& bytes);
 /// Empty for a missing file.
 QByteArray readFile(const QString& path);
 /// A plain picture of that size, as a PNG file holds it.
-QByteArray pngOfSize(QSize size);
+QByteArray pngOfSize(QSize size, const QColor& color = Qt::darkGreen);
 
 /// Writes a small pair of lists under "<folder>/data/<language>/". Each group's name ends in the language.
 ///

@@ -1,5 +1,4 @@
 #include "driver/AppTest.h"
-#include "platform/kit/Label.h"
 #include "platform/kit/Screen.h"
 #include "platform/kit/TiledImage.h"
 #include "styledcontrols/CatalogueRow.h"

@@ -13,7 +13,7 @@ BitmapFont::BitmapFont(Texture page, std::shared_ptr<const FontDescriptor> descr
 {
 }
 
-void BitmapFont::registerFont(std::shared_ptr<BitmapFont> font)
+void BitmapFont::registerFont(const std::shared_ptr<BitmapFont>& font)
 {
     registry.insert(font->descriptor->face, font);
 }

@@ -9,7 +9,7 @@ public:
     BitmapFont(Texture page, std::shared_ptr<const FontDescriptor> descriptor);
 
     /// Makes the font known by its face name, in place of an earlier one.
-    static void registerFont(std::shared_ptr<BitmapFont> font);
+    static void registerFont(const std::shared_ptr<BitmapFont>& font);
     /// The registered font of that face, or null.
     static std::shared_ptr<BitmapFont> find(const QString& face);
 
