@@ -38,7 +38,8 @@ void RecipeDetailsScreen::initialize()
                                                                        : Request::SHOW_RECIPES);
 
     subtitle->setFormat(summaryFormat(35));
-    subtitle->setWrapWidth(px(750));
+    // Any wider, and a full line would run into the review button.
+    subtitle->setWrapWidth(px(714));
 
     about_title = addSectionTitle("OPIS");
     about_icon = addSectionIcon("food-details-icon-info");

@@ -23,7 +23,7 @@ constexpr TextFit::Slot kLatinName[]{
 constexpr TextFit::Slot kRecipeName[]{{"list row", kBold, 52, 733}, kRelatedRow, kTitle, kHeader};
 constexpr TextFit::Slot kSummary[]{{"list row", kRegular, 40, 720, 2},
                                    {"related row", kRegular, 40, 700, 2},
-                                   {"subtitle", kRegular, 35, 750, 2}};
+                                   {"subtitle", kRegular, 35, 714, 2}};
 constexpr TextFit::Slot kFoodGroupName[]{{"calendar column", kBold, 45, 520}, kGroupRow};
 constexpr TextFit::Slot kRecipeGroupName[]{kGroupRow};
 constexpr TextFit::Slot kAuthorName[]{{"author card", kBold, 50, 350}};
