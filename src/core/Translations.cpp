@@ -19,7 +19,7 @@ constexpr Translation kTranslations[] = {
     {"BEBINO IME", "BABY'S NAME", "NOME DEL BEBÈ"},
     {"OVDJE UPIŠITE IME", "ENTER NAME HERE", "SCRIVI QUI IL NOME"},
     {"SPOL:", "GENDER:", "SESSO:"},
-    {"MJERNE JEDINICE", "MEASUREMENT UNITS", "MEASUREMENT UNITS"},
+    {"MJERNE JEDINICE", "MEASUREMENT UNITS", "UNITÀ DI MISURA"},
 
     // Main menu and footer
     {"NAMIRNICE", "FOODS", "ALIMENTI"},
@@ -50,14 +50,14 @@ constexpr Translation kTranslations[] = {
     {"ODUSTANI", "CANCEL", "ANNULLA"},
 
     // Food details
-    {"wait_boy", "COULD WAIT A LITTLE LONGER FOR THIS FOOD", "BISOGNA ASPETTARE UN PO' PER QUESTO CIBO",
+    {"wait_boy", "COULD WAIT A LITTLE LONGER FOR THIS FOOD", "POTREBBE ASPETTARE UN PO' PER QUESTO CIBO",
      "BI MOGAO JOŠ MALO PRIČEKATI NA OVU NAMIRNICU"},
-    {"wait_girl", "COULD WAIT A LITTLE LONGER FOR THIS FOOD", "BISOGNA ASPETTARE UN PO' PER QUESTO CIBO",
+    {"wait_girl", "COULD WAIT A LITTLE LONGER FOR THIS FOOD", "POTREBBE ASPETTARE UN PO' PER QUESTO CIBO",
      "BI MOGLA JOŠ MALO PRIČEKATI NA OVU NAMIRNICU"},
     {"NUTRITIVNE VRIJEDNOSTI", "NUTRITIONAL VALUE", "VALORI NUTRIZIONALI"},
     {"100g SADRŽI", "100g CONTAINS", "100g CONTENGONO"},
-    {"US 100g SADRŽI", "3.5 OUNCES (100 grams) CONTAINS", "3.5 ONCE (100 grams) CONTIENE",
-     "3.5 unci (100g) SADRŽI", "3.5 UNIC (100g) SADRŽI"},
+    {"US 100g SADRŽI", "3.5 OUNCES (100 grams) CONTAINS", "3.5 ONCE (100 grammi) CONTENGONO",
+     "3.5 unci (100g) SADRŽI", "3.5 UNCI (100g) SADRŽI"},
     {"Energija", "Energy", "Energia"},
     {"Ugljikohidrati", "Carbohydrates", "Carboidrati"},
     {"Bjelančevine", "Proteins", "Proteine"},
@@ -71,9 +71,9 @@ constexpr Translation kTranslations[] = {
 
     // Recipe details
     {"wait_boy_RECIPE", "COULD WAIT A LITTLE LONGER FOR THIS RECIPE",
-     "BISOGNA ASPETTARE UN PO' PER QUESTA RICETTA", "BI MOGAO JOŠ MALO PRIČEKATI NA OVO JELO"},
+     "POTREBBE ASPETTARE UN PO' PER QUESTA RICETTA", "BI MOGAO JOŠ MALO PRIČEKATI NA OVO JELO"},
     {"wait_girl_RECIPE", "COULD WAIT A LITTLE LONGER FOR THIS RECIPE",
-     "BISOGNA ASPETTARE UN PO' PER QUESTA RICETTA", "BI MOGLA JOŠ MALO PRIČEKATI NA OVO JELO"},
+     "POTREBBE ASPETTARE UN PO' PER QUESTA RICETTA", "BI MOGLA JOŠ MALO PRIČEKATI NA OVO JELO"},
     {"OPIS", "DESCRIPTION", "DESCRIZIONE"},
     {"SASTOJCI", "INGREDIENTS", "INGREDIENTI"},
     {"UPUTE", "INSTRUCTIONS", "PREPARAZIONE"},
@@ -85,11 +85,11 @@ constexpr Translation kTranslations[] = {
     {"MLJAC!", "YUM!", "GNAM!"},
     {"HMM...", "MEH...", "MAH..."},
     {"BLJAK!", "YUCK!", "BLEAH!"},
-    {"Datum prve probe:", "date when first tried:", "Data del primo assaggio:"},
+    {"Datum prve probe:", "Date when first tried:", "Data del primo assaggio:"},
     {"Kako je m", "How did ", "Come ha ", "Kako je "},
-    {" reagirao?", " react?", " reagito?"},
+    {" reagirao?", " react?", " reagito?", nullptr, " reagovao?"},
     {"Kako je f", "How did ", "Come ha ", "Kako je "},
-    {" reagirala?", " react?", " reagito?"},
+    {" reagirala?", " react?", " reagito?", nullptr, " reagovala?"},
     {"DOBRO", "GOOD", "BENE"},
     {"NIJE DOBRO", "NOT GOOD", "NON BENE"},
     {"ZAPAMTI", "SAVE", "SALVA"},
@@ -111,7 +111,7 @@ constexpr Translation kTranslations[] = {
      "with the universal average.",
      "Una volta al mese misura il peso e l'altezza del tuo bebè per seguirne la crescita e confrontarla con "
      "i valori di riferimento.",
-     "Jednom mjesečno, izmjerite težinu i visinu vašeg djeteta i jednostavno pratite napredak, te usporedite "
+     "Jednom mjesečno, izmjerite težinu i visinu vašeg djeteta i jednostavno pratite napredak te usporedite "
      "mjere s univerzalnim prosjekom."},
     {"TEŽINA BTN", "WEIGHT", "PESO", "TEŽINA"},
     {"VISINA BTN", "HEIGHT", "ALTEZZA", "VISINA"},
@@ -123,29 +123,29 @@ constexpr Translation kTranslations[] = {
     {"DATUM MJERENJA", "DATE OF MEASUREMENT", "DATA MISURAZIONE"},
 
     // News
-    {"UČITAVAM ONLINE SADRŽAJ...", "LOADING ONLINE CONTENT...", "LOADING ONLINE CONTENT..."},
-    {"UČITAVAM ONLINE ČLANAK...", "LOADING ONLINE ARTICLE...", "LOADING ONLINE ARTICLE..."},
-    {"ONLINE SADRŽAJ NIJE DOSTUPAN.", "ONLINE ARTICLE NOT AVAILABLE.", "ONLINE ARTICLE NOT AVAILABLE."},
-    {"ONLINE ČLANAK", "ONLINE ARTICLE", "ONLINE ARTICLE"},
+    {"UČITAVAM ONLINE SADRŽAJ...", "LOADING ONLINE CONTENT...", "CARICO I CONTENUTI ONLINE..."},
+    {"UČITAVAM ONLINE ČLANAK...", "LOADING ONLINE ARTICLE...", "CARICO L'ARTICOLO ONLINE..."},
+    {"ONLINE SADRŽAJ NIJE DOSTUPAN.", "ONLINE ARTICLE NOT AVAILABLE.", "ARTICOLO ONLINE NON DISPONIBILE."},
+    {"ONLINE ČLANAK", "ONLINE ARTICLE", "ARTICOLO ONLINE"},
 
     // Settings, instructions, about
     {"UPUTE BTN", "INSTRUCTIONS", "ISTRUZIONI", "UPUTE ZA KORIŠTENJE"},
     {"UVJETI BTN", "TERMS AND CONDITIONS", "CONDIZIONI D'USO", "UVJETI KORIŠTENJA"},
     {"UPUTE ZA KORIŠTENJE", "INSTRUCTIONS", "ISTRUZIONI"},
-    {"OK BTN", "OK", "SI", "OK"},
+    {"OK BTN", "OK", "SÌ", "OK"},
     {"LEGENDA", "LEGEND", "LEGENDA"},
     {"AUTORI", "AUTHORS", "AUTORI"},
 
     // Rating dialog
-    {"Ocijeni Orvena", "Do you like Orvena?", "Ti piace Orvena?"},
+    {"Ocijeni Orvena", "Do you like Orvena?", "Ti piace Orvena?", "Ocijeni Orvenu"},
     {"Ako vam se sviđa ova aplikacija",
      "If you like this app, please give us a rating. In case you think we should improve something, please "
      "let us know!",
-     "Se ti piace questa app, per favore ci dia valutazione. Se tu pensa che dobbiamo migliorare qualcosa, "
-     "facci sapere per favore!",
+     "Se ti piace questa app, per favore dacci un voto. Se pensi che dovremmo migliorare qualcosa, "
+     "faccelo sapere!",
      "Ako vam se sviđa ova aplikacija, molimo vas da je ocijenite. Ukoliko mislite da nešto trebamo "
      "poboljšati, recite nam!"},
-    {"Ocijeni aplikaciju!", "Rate this app!", " Valutare app!"},
+    {"Ocijeni aplikaciju!", "Rate this app!", "Valuta l'app!"},
     {"Ne, hvala.", "No, thanks.", "No, grazie."},
     {"Možda kasnije.", "Maybe later.", "Forse più tardi."},
 
@@ -154,10 +154,10 @@ constexpr Translation kTranslations[] = {
     {"kontakt opis",
      "(OPTIONAL)\nIf you wish to receive news, updates and advice via e-mail, please enter your e-mail "
      "address here:",
-     "(FACOLTATIVO)\nSe volete ricevere le notizie, consigli e update dell'applicazione via e-mail, vi "
+     "(FACOLTATIVO)\nSe volete ricevere notizie, consigli e aggiornamenti dell'applicazione via e-mail, vi "
      "preghiamo di scrivere il vostro indirizzo e-mail qui:",
      "Želite li povremeno primati novosti i ponude našeg partnera (Palunet),\nupišite svoju e-mail adresu:"},
-    {"e-mail adresa", "e-mail address", "e-mail indirizzo"},
+    {"e-mail adresa", "e-mail address", "indirizzo e-mail"},
     {"ime.prezime@domena.com", "name.surname@domain.com", "nome.cognome@dominio.com"},
 
     // Spare

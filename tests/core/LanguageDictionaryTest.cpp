@@ -10,7 +10,7 @@ TEST_F(LanguageDictionaryTest, AnswersFromTheChosenLanguageOrWithTheKey)
         {"HRVATSKI", "NOVOSTI", "NOVOSTI I SAVJETI"},
         {"HRVATSKI", "TEŽINA", "TEŽINA"},
         {"HRVATSKI", "US 100g SADRŽI", "3.5 unci (100g) SADRŽI"},
-        {"BOSANSKI", "US 100g SADRŽI", "3.5 UNIC (100g) SADRŽI"},
+        {"BOSANSKI", "US 100g SADRŽI", "3.5 UNCI (100g) SADRŽI"},
         {"BOSANSKI", "I ACCEPT BTN", "PRIHVAĆAM"},
         {"ITALIANO", "UVJETI KORIŠTENJA header", "CONDIZIONI D'USO"},
         {"ITALIANO", "DOB (mjeseci)", "DOB (mjeseci)"},
