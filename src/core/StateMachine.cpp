@@ -9,6 +9,7 @@
 #include "platform/device/DebugConsole.h"
 #include "platform/device/Device.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <tuple>
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr double kDesignWidth = 1080;
-constexpr qint64 kMillisecondsPerMonth = 30LL * 24 * 60 * 60 * 1000;
 constexpr int kActivationsUntilAskedAgain = 8;
 constexpr std::array<unsigned, 5> kFemaleColors = {0x5E1239, 0x831C51, 0xAF5F88, 0xBE7E9E, 0xFBF7F9};
 constexpr std::array<unsigned, 5> kMaleColors = {0x0F4752, 0x196575, 0x558F9C, 0x69A2AD, 0xE3EEF0};
@@ -53,6 +53,19 @@ void restore(const QString& key, QString& field)
 {
     if (const QString stored = run().main.value(key).toString(); !stored.isEmpty())
         field = stored;
+}
+
+// Whole calendar months from `from` to `to`, as people count a baby's age. A month's step on a day that the
+// month lacks falls on its last day, so one born on 31 January is a month old on the last day of February.
+// Cut toward zero when `to` comes first, as the count has always been.
+int wholeMonthsFrom(QDate from, QDate to)
+{
+    if (!from.isValid() || !to.isValid())
+        return 0;
+    if (to < from)
+        return -wholeMonthsFrom(to, from);
+    const int months = (to.year() - from.year()) * 12 + to.month() - from.month();
+    return to.day() < std::min(from.day(), to.daysInMonth()) ? months - 1 : months;
 }
 
 // A count from a damaged store may already stand at the limit.
@@ -347,7 +360,7 @@ void StateMachine::deleteMeasurement(const MeasurementObject& measurement)
 
 void StateMachine::calculateBabyMonths()
 {
-    baby_months = int(baby_birthday.startOfDay().msecsTo(current_date) / kMillisecondsPerMonth);
+    baby_months = wholeMonthsFrom(baby_birthday, current_date.date());
 }
 
 void StateMachine::setColors()

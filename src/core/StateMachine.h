@@ -94,7 +94,8 @@ public:
     static inline QDate baby_birthday;
     static inline QString baby_name;
     static inline QString baby_gender = GENDER_FEMALE;
-    /// Whole 30-day periods up to `current_date`, as of the start or the last `updateBabyInfo`.
+    /// Whole calendar months from the birthday to the day of `current_date`, as of the start or the last
+    /// `updateBabyInfo`. Every age rule reads this one count.
     static inline int baby_months = 0;
     /// The moment of the start or of the last return to the foreground.
     static inline QDateTime current_date;

@@ -46,22 +46,46 @@ TEST_F(StateMachineTest, AStartAfterSetupRestoresTheProfile)
     EXPECT_EQ(LanguageDictionary::getTranslation("NOVOSTI"), "NEWS AND ADVICE");
 }
 
-TEST_F(StateMachineTest, TheAgeCountsWholeThirtyDayPeriodsUpToTheLastActivation)
+TEST_F(StateMachineTest, TheAgeCountsWholeCalendarMonthsUpToTheLastActivation)
 {
-    const QDate birthday(2024, 1, 5);
-    const qint64 month = 2'592'000'000;
-    const std::pair<qint64, int> cases[] = {
-        {month - 1, 0}, {month, 1}, {1 - month, 0}, {-month, -1}, {15 * month, 15}};
+    const QTime lastSecond(23, 59, 59);
+    const struct {
+        QDate birthday;
+        QDateTime now;
+        int months;
+    } cases[] = {
+        // Honey and cow's milk wait for the first birthday itself, not for 360 days.
+        {{2025, 3, 15}, {{2026, 3, 14}, lastSecond}, 11},
+        {{2025, 3, 15}, {{2026, 3, 15}, QTime(0, 0)}, 12},
+        {{2025, 3, 15}, {{2025, 4, 14}, QTime(12, 0)}, 0},
+        {{2025, 3, 15}, {{2025, 4, 15}, QTime(12, 0)}, 1},
+        // A step on a day that the month lacks falls on its last day.
+        {{2026, 1, 31}, {{2026, 2, 27}, lastSecond}, 0},
+        {{2026, 1, 31}, {{2026, 2, 28}, QTime(0, 0)}, 1},
+        {{2026, 1, 31}, {{2026, 3, 30}, QTime(12, 0)}, 1},
+        {{2026, 1, 31}, {{2026, 3, 31}, QTime(12, 0)}, 2},
+        {{2026, 1, 31}, {{2026, 4, 30}, QTime(12, 0)}, 3},
+        {{2024, 1, 31}, {{2024, 2, 28}, QTime(12, 0)}, 0},
+        {{2024, 1, 31}, {{2024, 2, 29}, QTime(12, 0)}, 1},
+        {{2024, 2, 29}, {{2025, 2, 27}, QTime(12, 0)}, 11},
+        {{2024, 2, 29}, {{2025, 2, 28}, QTime(12, 0)}, 12},
+        {{2024, 2, 29}, {{2028, 2, 28}, QTime(12, 0)}, 47},
+        {{2024, 2, 29}, {{2028, 2, 29}, QTime(12, 0)}, 48},
+        {{2026, 3, 5}, {{2026, 3, 5}, lastSecond}, 0},
+        // A birthday still to come.
+        {{2026, 4, 4}, {{2026, 3, 5}, QTime(12, 0)}, 0},
+        {{2026, 4, 5}, {{2026, 3, 5}, QTime(12, 0)}, -1},
+    };
     start();
-    for (const auto& [age, months] : cases) {
+    for (const auto& [birthday, now, months] : cases) {
+        SCOPED_TRACE((birthday.toString(Qt::ISODate) + " at " + now.toString(Qt::ISODate)).toStdString());
         const int before = StateMachine::baby_months;
-        Clock::setVirtualTime(birthday.startOfDay().addMSecs(age));
+        Clock::setVirtualTime(now);
         Device::events().dispatchEventWith(Device::ACTIVATE);
         EXPECT_EQ(StateMachine::baby_months, before);
 
-        Clock::advance(month);
         StateMachine::updateBabyInfo(birthday, "Mia", StateMachine::GENDER_FEMALE);
-        EXPECT_EQ(StateMachine::baby_months, months) << age;
+        EXPECT_EQ(StateMachine::baby_months, months);
     }
 }
 

@@ -267,6 +267,28 @@ TEST_F(DetailsTest, TheWaitBandHoldsTheLongestNameInEveryLanguage)
     }
 }
 
+TEST_F(DetailsTest, HoneyWaitsForTheFirstBirthdayItself)
+{
+    const int honey = 156;
+    const auto isSafe = [&] {
+        for (const CatalogueGroup& group : DataManager::getGroupedFoodsList(Filter::SAFE_FOR_BABY)) {
+            if (std::ranges::count(group.children, honey, &CatalogueItem::id) > 0)
+                return true;
+        }
+        return false;
+    };
+    // Today is the day before the first birthday, and then the day itself.
+    for (const auto& [birthday, waits] : {std::pair{QDate(2025, 3, 6), true}, {QDate(2025, 3, 5), false}}) {
+        SCOPED_TRACE(birthday.toString(Qt::ISODate).toStdString());
+        startAtMainMenu({.birthday = birthday});
+        openItem(FOODS, honey);
+        ASSERT_EQ(item(FOODS, honey).name, "Honey");
+        EXPECT_EQ(bool(find<WaitBand>()), waits);
+        EXPECT_EQ(showsDetailSprite("food-details-big-red-circle"), waits);
+        EXPECT_EQ(isSafe(), !waits);
+    }
+}
+
 TEST_F(DetailsTest, EveryItemShowsItsOwnFileAndPictureInEveryLanguage)
 {
     const auto expectShown = [this](const CatalogueItem& item, const QString& photo) {
