@@ -3,6 +3,8 @@
 #include "events/ExtendedScrollingEvent.h"
 #include "platform/kit/Scroller.h"
 
+#include <algorithm>
+
 ScrollDirectionRule::ScrollDirectionRule(Scroller* scroller, int up_tolerance)
     : scroller(scroller)
     , up_tolerance(up_tolerance)
@@ -15,7 +17,7 @@ void ScrollDirectionRule::enableExtendedScrollingEvents()
         return;
     scroller->addEventListener(Scroller::SCROLL, &listener, [this] { onScroll(); });
     scroller->addEventListener(Scroller::SCROLL_START, &listener,
-                               [this] { starting_scroll_position = scroller->scrollPosition(); });
+                               [this] { starting_scroll_position = positionInRange(); });
     scroller->addEventListener(Scroller::SCROLL_COMPLETE, &listener, [this] { upSent = downSent = false; });
 }
 
@@ -31,9 +33,14 @@ void ScrollDirectionRule::restartAt(double position)
     previousStep = delta_scroll = 0;
 }
 
+double ScrollDirectionRule::positionInRange() const
+{
+    return std::clamp(scroller->scrollPosition(), 0.0, scroller->maxScrollPosition());
+}
+
 void ScrollDirectionRule::onScroll()
 {
-    const double position = scroller->scrollPosition();
+    const double position = positionInRange();
     const double step = position - std::exchange(previousPosition, position);
     if (step * std::exchange(previousStep, step) < 0) {
         upSent = downSent = false;

@@ -7,7 +7,8 @@
 class Scroller;
 
 /// Lets a scroller send a bubbling `ExtendedScrollingEvent` once for each direction and movement. A
-/// movement ends when the scroller stops or turns. All distances are real pixels.
+/// movement ends when the scroller stops or turns. All distances are real pixels, and only movement within
+/// the content's range counts.
 class ScrollDirectionRule {
 public:
     /// Does nothing when anybody already listens to the scroller's scroll notice.
@@ -28,6 +29,9 @@ private:
     static constexpr double kUnset = std::numeric_limits<double>::quiet_NaN();
     static constexpr int down_tolerance = -120;
 
+    /// Content pulled past an end, or springing back from there, has not been scrolled: a pull down at
+    /// the top would otherwise end in an upward scroll as it springs back.
+    double positionInRange() const;
     void onScroll();
 
     Scroller* scroller;

@@ -118,4 +118,36 @@ TEST_F(ControlsTest, AScrollerReportsEachDirectionOncePerMovement)
     EXPECT_TRUE(heard.isEmpty());
 }
 
+TEST_F(ControlsTest, APullPastEitherEndIsNoScroll)
+{
+    // Where the content rests, and how far the finger then moves down; a fifth of what lies past an end
+    // is followed, and springs back when the finger lifts.
+    const double end = 9000 - 1920;
+    const struct {
+        double from;
+        double by;
+        const char* heard;
+    } cases[] = {
+        {0, 300, ""},   {0, 1000, ""},       {end, -1000, ""},
+        {60, 1000, ""}, {300, 1000, "DOWN"}, {end - 100, -1000, "UP"},
+    };
+    QStringList heard;
+    for (const auto& each : cases) {
+        auto* body = add<ExtendedScrollContainer>();
+        body->setSize(1080, 1920);
+        body->add<Quad>(1080, 9000);
+        body->enableExtendedScrollingEvents();
+        body->scrollToPosition(each.from);
+        heard.clear();
+        body->addEventListener(ExtendedScrollingEvent::SCROLL_START, body,
+                               [&](ExtendedScrollingEvent& event) { heard.append(event.direction); });
+
+        drag({500, each.by > 0 ? 400.0 : 1500.0}, {0, each.by});
+        wait(2000);
+        EXPECT_EQ(body->scrollPosition(), each.by > 0 ? 0 : end);
+        EXPECT_EQ(heard.join(' '), QString(each.heard)) << each.from << " by " << each.by;
+        body->dispose();
+    }
+}
+
 } // namespace

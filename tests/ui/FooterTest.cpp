@@ -90,6 +90,15 @@ TEST_F(FooterTest, MakesWayForScrollingAndReturns)
     EXPECT_TRUE(isAway());
 }
 
+TEST_F(FooterTest, StaysWhenAListIsPulledPastItsTop)
+{
+    startAtMainMenu();
+    choose("FOODS");
+    drag({540, 500}, {0, 1000});
+    settle();
+    EXPECT_TRUE(isUp());
+}
+
 TEST_F(FooterTest, IsNeverLeftHalfWayOrOnTheMainMenu)
 {
     startAtMainMenu();
