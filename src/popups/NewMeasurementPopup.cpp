@@ -130,7 +130,7 @@ void NewMeasurementPopup::showUnits()
     val2_label->setVisible(!isMetric());
 
     if (isMetric()) {
-        val1_input->setRestrictions(isWeight ? 4 : 3, isWeight ? "0-9." : "0-9");
+        val1_input->setRestrictions(4, "0-9.");
         setUnit(val1_label, isWeight ? "kg" : "cm", val1_input);
         setUnit(val2_label, {}, val2_input);
     } else {

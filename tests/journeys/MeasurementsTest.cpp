@@ -210,8 +210,9 @@ TEST_F(MeasurementsTest, TheKeptPopupFollowsTheTypeAndTheUnits)
     enter({"1", "1", "2026", "12.345"});
     EXPECT_EQ(history(), QStringList("1. 01.01.2026. 12.3kg"));
     choose("HEIGHT");
-    enter({"1", "1", "2026", "1.005"});
-    EXPECT_EQ(history(), QStringList("1. 01.01.2026. 100cm"));
+    enter({"1", "1", "2026", "67.55"});
+    enter({"2", "1", "2026", "99,5"});
+    EXPECT_EQ(history(), QStringList({"2. 02.01.2026. 99cm", "1. 01.01.2026. 67cm"}));
 
     pressBack();
     settle();
