@@ -57,6 +57,7 @@ void CalendarScreen::createCalendar()
     vertical->setY(px(CalendarColumnHeader::HEIGHT));
     vertical->setSize(width(), horizontal->height() - vertical->y());
     vertical->setDecelerationRate(ScrollMotion::FAST_DECELERATION);
+    VexelScene::footer->leaveRoomBelow(vertical);
     vertical->enableExtendedScrollingEvents();
     vertical->addEventListener(Scroller::SCROLL, this, &CalendarScreen::hideGroupsOutOfView);
 

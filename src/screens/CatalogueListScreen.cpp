@@ -71,6 +71,7 @@ void CatalogueListScreen::createList()
     list = new BabyGroupedList(kind.listType);
     list->setElasticity(kElasticity);
     list->setClipContent(false);
+    VexelScene::footer->leaveRoomBelow(list);
     list->enableExtendedScrollingEvents();
     list->itemRendererFactory = kind.makeRow;
     list->headerRendererFactory = [] { return new SimpleGroupHeaderRenderer; };

@@ -54,6 +54,7 @@ void DetailsScreen::buildPage(const QString& backRequest)
     header = add<BabyHeader>(backRequest);
     header->setTitle(SelectedItem::name(kind.type).toUpper());
     fillBelow(header, container);
+    VexelScene::footer->leaveRoomBelow(container);
     container->enableExtendedScrollingEvents();
 
     page = container->add<Sprite>();

@@ -3,6 +3,7 @@
 #include "assets/Assets.h"
 #include "platform/device/DebugConsole.h"
 #include "platform/display/Tweener.h"
+#include "platform/kit/Control.h"
 #include "platform/kit/ScreenNavigator.h"
 #include "platform/kit/TiledImage.h"
 #include "ui/FooterButton.h"
@@ -29,6 +30,13 @@ void BabyFooter::init()
     addTab(width - 2 * third, "RECEPTI", "footer-icon-book");
     addTab(third, "KALENDAR", "footer-icon-calendar");
     trace("Footer inited");
+}
+
+void BabyFooter::leaveRoomBelow(Control* body) const
+{
+    QMarginsF margins = body->padding();
+    margins.setBottom(visina);
+    body->setPadding(margins);
 }
 
 void BabyFooter::activateButton(int tab)

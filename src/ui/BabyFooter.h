@@ -3,6 +3,7 @@
 #include "core/Footer.h"
 #include "platform/display/Sprite.h"
 
+class Control;
 class FooterButton;
 class ScreenNavigator;
 
@@ -24,6 +25,9 @@ public:
     void showMe(double time = 0);
     void hideMe(double time = 0) override;
     bool isShown() const { return shown; }
+    /// Leaves room of the bar's height after the end of what the body scrolls, so that its last row can
+    /// always be scrolled out from under the bar.
+    void leaveRoomBelow(Control* body) const;
 
     /// The bar's height.
     const double visina;

@@ -115,7 +115,7 @@ TEST_F(CalendarTest, ColumnsScrollTogetherAndShowOnlyTheGroupsInView)
     ASSERT_EQ(monthsShown(), QList({6, 7}));
     for (const CalendarColumn* each : all<CalendarColumn>()) {
         EXPECT_FALSE(each->groups.front()->isVisible());
-        EXPECT_EQ(each->groups.back()->stageBounds().bottom(), 1920);
+        EXPECT_EQ(each->groups.back()->stageBounds().bottom(), 1920 - VexelScene::footer->visina);
         EXPECT_TRUE(each->groups.back()->isVisible());
     }
 }

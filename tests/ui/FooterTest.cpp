@@ -1,6 +1,10 @@
+#include "core/DataManager.h"
+#include "core/SelectedItem.h"
 #include "driver/AppTest.h"
 #include "platform/kit/Screen.h"
 #include "platform/kit/TiledImage.h"
+#include "screens/RelatedRow.h"
+#include "screens/calendarassets/CalendarGroup.h"
 #include "styledcontrols/CatalogueRow.h"
 #include "ui/BabyFooter.h"
 #include "ui/FooterButton.h"
@@ -97,6 +101,51 @@ TEST_F(FooterTest, StaysWhenAListIsPulledPastItsTop)
     drag({540, 500}, {0, 1000});
     settle();
     EXPECT_TRUE(isUp());
+}
+
+TEST_F(FooterTest, LeavesRoomForItselfBelowTheLastRowOfEveryPageThatItCovers)
+{
+    const auto lowestBottom = [](const auto& rows) {
+        double bottom = 0;
+        for (const auto* row : rows)
+            bottom = std::max(bottom, row->stageBounds().bottom());
+        return bottom;
+    };
+    const auto select = [](const QString& kind, int id) {
+        SelectedItem::select(kind, DataManager::getSpecificItems(QList{id}, kind).value(0));
+    };
+    const struct {
+        const char* screen;
+        std::function<void()> before;
+        std::function<double()> lastRowBottom;
+    } places[] = {
+        // Brussels sprouts, whose page ends on its one recipe.
+        {"FOOD_DETAILS", [&] { select(DataManager::SOURCE_TYPE_FOODS, 71); },
+         [&] { return lowestBottom(all<RelatedRow>(screen())); }},
+        {"RECIPE_DETAILS", [&] { select(DataManager::SOURCE_TYPE_RECIPES, 1); },
+         [&] { return lowestBottom(all<RelatedRow>(screen())); }},
+        {"FOOD_LIST", [] {}, [&] { return lowestBottom(all<CatalogueRow>(screen())); }},
+        {"RECIPE_LIST", [] {}, [&] { return lowestBottom(all<CatalogueRow>(screen())); }},
+        {"CALENDAR", [] {}, [&] { return lowestBottom(all<CalendarGroup>(screen())); }},
+    };
+    for (const QSize size : {QSize(540, 960), QSize(1080, 1920), QSize(1080, 2400)}) {
+        stageSize = size;
+        startAtMainMenu();
+        for (const auto& place : places) {
+            SCOPED_TRACE(
+                QString("%1 at %2x%3").arg(place.screen).arg(size.width()).arg(size.height()).toStdString());
+            place.before();
+            open(place.screen);
+            turnWheel({size.width() / 2.0, size.height() / 2.0}, 1000);
+            settle();
+            footer().showMe();
+            wait(0);
+            ASSERT_TRUE(isUp());
+            const double bottom = place.lastRowBottom();
+            EXPECT_GT(bottom, footer().y() - footer().visina) << "the end is in view";
+            EXPECT_LE(bottom, footer().y());
+        }
+    }
 }
 
 TEST_F(FooterTest, IsNeverLeftHalfWayOrOnTheMainMenu)
