@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QThread>
 
@@ -58,6 +59,21 @@ protected:
         return missing;
     }
 
+    /// All but the stores' files and, beside each, at most the temporary file of a write that a kill cut
+    /// short.
+    QStringList unexpectedFiles() const
+    {
+        QStringList files = QDir(storage).entryList(QDir::Files | QDir::Hidden);
+        for (const QString store : {"orvena_0001", "reviews_0001", "measurements_0001"}) {
+            files.removeOne(store + ".json");
+            if (const qsizetype leftover =
+                    files.indexOf(QRegularExpression(store + R"(\.json\.tmp-[0-9a-z]+)"));
+                leftover >= 0)
+                files.removeAt(leftover);
+        }
+        return files;
+    }
+
     QRandomGenerator random{1};
     QList<int> returned;
     int nextNumber = 1;
@@ -74,20 +90,16 @@ TEST_F(KillTest, NoReturnedSaveIsLostAndNoLeftoversPileUp)
     // Long enough for a kill to fall anywhere within a save, however slow or fast this disk is.
     longestPause = int(std::clamp<qint64>(fourSaves.nsecsElapsed() / 2000, 1000, 50'000));
 
-    QStringList allowedFiles;
-    for (const QString store : {"orvena_0001", "reviews_0001", "measurements_0001"})
-        allowedFiles << store + ".json" << store + ".json.tmp";
-
     int killsWithLeftovers = 0;
     for (int kill = 1; kill <= KILLS; ++kill) {
         SCOPED_TRACE("Kill " + std::to_string(kill));
         StateMachine::shutDown();
         ASSERT_NO_FATAL_FAILURE(killSaver());
-        killsWithLeftovers += !QDir(storage).entryList({"*.tmp"}).isEmpty();
+        killsWithLeftovers += !QDir(storage).entryList({"*.tmp-*"}).isEmpty();
 
         // A store that did not read would now be lying aside under another name.
         start();
-        ASSERT_THAT(QDir(storage).entryList(QDir::Files | QDir::Hidden), testing::IsSubsetOf(allowedFiles));
+        ASSERT_THAT(unexpectedFiles(), IsEmpty());
         ASSERT_TRUE(StateMachine::setup_completed);
         ASSERT_THAT(missingSaves(), IsEmpty());
     }

@@ -3,6 +3,7 @@
 #include "platform/device/DebugConsole.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
@@ -10,6 +11,8 @@
 #include <unistd.h>
 
 namespace {
+
+constexpr int kNameAttempts = 100;
 
 bool failed(const char* action, const QString& path, const QString& reason)
 {
@@ -27,14 +30,55 @@ void syncFolder(const QString& path)
     ::close(folder);
 }
 
-bool writeNewFile(const QString& path, const QByteArray& bytes)
+QString temporaryPrefix(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::NewOnly | QIODevice::Unbuffered, QFile::ReadOwner | QFile::WriteOwner))
-        return failed("write", path, file.errorString());
-    if (file.write(bytes) != bytes.size() || ::fsync(file.handle()) != 0)
-        return failed("write", path, qt_error_string(errno));
-    return true;
+    return path + ".tmp";
+}
+
+// What a kill has left beside the file: the temporary files of its earlier writes, which only this program
+// makes and which no other write is using, the storage folder being locked. Anything else that holds such a
+// name, a folder for one, is not ours and stays.
+void removeLeftovers(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString prefix = temporaryPrefix(file.fileName());
+    for (const QFileInfo& entry : file.dir().entryInfoList(QDir::Files | QDir::Hidden)) {
+        const QString name = entry.fileName();
+        if (!entry.isSymLink() && (name == prefix || name.startsWith(prefix + '-')))
+            QFile::remove(entry.filePath());
+    }
+}
+
+// Opens a new file beside `path`, for its owner only, under a name that nothing holds, so that whatever lies
+// at one name only moves the write on to another. Gives -1, with errno set, when none could be made.
+int createTemporary(const QString& path, QString& name)
+{
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        name = temporaryPrefix(path) + '-' + QString::number(QRandomGenerator::global()->generate(), 36);
+        const int file = ::open(QFile::encodeName(name), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (file >= 0 || errno != EEXIST)
+            return file;
+    }
+    return -1;
+}
+
+// Gives the name of the new file, on the disk, or an empty name.
+QString writeTemporary(const QString& path, const QByteArray& bytes)
+{
+    QString name;
+    const int descriptor = createTemporary(path, name);
+    if (descriptor < 0) {
+        failed("write beside", path, qt_error_string(errno));
+        return {};
+    }
+    QFile file;
+    file.open(descriptor, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+    if (file.write(bytes) == bytes.size() && ::fsync(descriptor) == 0)
+        return name;
+    failed("write", name, qt_error_string(errno));
+    file.close();
+    QFile::remove(name);
+    return {};
 }
 
 } // namespace
@@ -55,10 +99,11 @@ bool Files::write(const QString& path, const QByteArray& bytes)
     if (!createFolder(folder))
         return false;
 
-    // The temporary file always has the same name, so the next write clears away what a kill has left.
-    const QString temporary = path + ".tmp";
-    QFile::remove(temporary);
-    if (!writeNewFile(temporary, bytes) || !move(temporary, path)) {
+    removeLeftovers(path);
+    const QString temporary = writeTemporary(path, bytes);
+    if (temporary.isEmpty())
+        return false;
+    if (!move(temporary, path)) {
         QFile::remove(temporary);
         return false;
     }

@@ -19,8 +19,8 @@ QSet<LocalStore*>& unwritten = *new QSet<LocalStore*>;
 LocalStore::LocalStore(const QString& name)
     : path(QDir(Device::storageFolder()).filePath(name + ".json"))
 {
-    if (QFileInfo::exists(path) && !read())
-        unreadableFileInPlace = !setAside();
+    if (QFileInfo::exists(path))
+        read();
 }
 
 LocalStore::~LocalStore()
@@ -50,8 +50,27 @@ bool LocalStore::flush()
     return true;
 }
 
+bool LocalStore::commit(const QString& key, const QJsonValue& value)
+{
+    const QJsonValue before = data.value(key);
+    const bool unwrittenBefore = unwritten.contains(this);
+    setValue(key, value);
+    if (flush())
+        return true;
+    if (before.isUndefined())
+        data.remove(key);
+    else
+        data.insert(key, before);
+    // Back as the disk holds it, unless an earlier change is still waiting to be written.
+    if (!unwrittenBefore)
+        unwritten.remove(this);
+    return false;
+}
+
 bool LocalStore::write()
 {
+    if (unopenedFileInPlace)
+        return false;
     if (unreadableFileInPlace)
         unreadableFileInPlace = QFileInfo::exists(path) && !setAside();
     if (unreadableFileInPlace || !Files::write(path, QJsonDocument(data).toJson())) {
@@ -62,14 +81,21 @@ bool LocalStore::write()
     return true;
 }
 
-bool LocalStore::read()
+void LocalStore::read()
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    data = document.object();
-    return document.isObject();
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.error() != QFileDevice::NoError) {
+        unopenedFileInPlace = true;
+        qCWarning(debugConsole).noquote()
+            << "Cannot open" << path + ':' << file.errorString() << "- it is left as it is, unwritten";
+        return;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    if (document.isObject())
+        data = document.object();
+    else
+        unreadableFileInPlace = !setAside();
 }
 
 bool LocalStore::setAside()

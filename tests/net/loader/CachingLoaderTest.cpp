@@ -3,6 +3,7 @@
 #include "net/loader/NetClassFactory.h"
 #include "support/DeviceTest.h"
 #include "support/LoopbackServer.h"
+#include "support/RefusedWrites.h"
 
 #include <QDir>
 
@@ -72,8 +73,8 @@ TEST_F(CachingLoaderTest, ACutDownloadOrAFailedWriteNeverSpoilsTheCache)
     EXPECT_FALSE(QFile::exists(copy));
 
     writeFile(copy, "old");
-    QDir().mkpath(copy + ".tmp");
-    server.serve("/a/page", "new");
+    server.serve("/a/page", "a newer page");
+    const FileSizeLimit fullDisk;
     EXPECT_EQ(fetch(page, REMOTE_FIRST), "old");
 }
 

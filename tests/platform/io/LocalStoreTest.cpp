@@ -2,41 +2,41 @@
 
 #include "platform/io/StorageLock.h"
 #include "support/DeviceTest.h"
+#include "support/RefusedWrites.h"
 
 #include <QDir>
 
-#include <csignal>
 #include <ctime>
-#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using LocalStoreTest = DeviceTest;
+using testing::ElementsAre;
 
 namespace {
-
-/// While it lives, no file can grow beyond a few bytes.
-class FullDisk {
-public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit tiny = {8, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    rlimit before{};
-    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 void setTimeZone(const QByteArray& zone)
 {
     zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
     tzset();
+}
+
+/// Nobody can open it as a file.
+void placeSocket(const QString& path)
+{
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_LT(size_t(name.size()), sizeof(address.sun_path));
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    close(socket);
+}
+
+QStringList everythingIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 } // namespace
@@ -66,7 +66,7 @@ TEST_F(LocalStoreTest, AFullDiskLeavesTheOldFileAndTheNextFlushMakesGood)
     store.flush();
 
     store.setValue("name", "Mia");
-    EXPECT_FALSE((FullDisk(), store.flush()));
+    EXPECT_FALSE((FileSizeLimit(), store.flush()));
     EXPECT_EQ(LocalStore("main").value("name").toString(), "Ana");
     EXPECT_THAT(QDir(storage).entryList(QDir::Files), testing::ElementsAre("main.json"));
 
@@ -79,7 +79,7 @@ TEST_F(LocalStoreTest, AFailedFlushIsMadeGoodByThatOfAnotherStore)
 {
     LocalStore rarelyWritten("measurements");
     rarelyWritten.setValue("weight", 7);
-    ASSERT_FALSE((FullDisk(), rarelyWritten.flush()));
+    ASSERT_FALSE((FileSizeLimit(), rarelyWritten.flush()));
 
     ASSERT_TRUE(LocalStore("main").flush());
     EXPECT_EQ(LocalStore("measurements").value("weight").toInt(), 7);
@@ -90,7 +90,7 @@ TEST_F(LocalStoreTest, AFailedFlushIsTriedAgainOnClosing)
     {
         LocalStore store("main");
         store.setValue("name", "Ana");
-        ASSERT_FALSE((FullDisk(), store.flush()));
+        ASSERT_FALSE((FileSizeLimit(), store.flush()));
     }
     EXPECT_EQ(LocalStore("main").value("name").toString(), "Ana");
 }
@@ -106,6 +106,53 @@ TEST_F(LocalStoreTest, EveryUnreadableFileIsSetAsideAndNoneOverwritten)
     }
     for (int i = 0; i < damaged.size(); ++i)
         EXPECT_EQ(readFile(storage + "/main.json.unreadable-" + QString::number(i + 1)), damaged[i]);
+}
+
+TEST_F(LocalStoreTest, AStoreThatCannotBeOpenedStaysAsItIsAndIsNeverWritten)
+{
+    const QString path = storage + "/main.json";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a socket", [&] { placeSocket(path); }},
+        // As a restore by another user leaves it.
+        {"a sound store that refuses its reader",
+         [&] {
+             writeFile(path, R"({"name": "Ana"})");
+             QFile::setPermissions(path, {});
+         }},
+    };
+    for (const auto& [name, place] : cases) {
+        SCOPED_TRACE(name);
+        QDir().mkpath(storage);
+        place();
+        {
+            const PermissionsApply permissions;
+            LocalStore store("main");
+            EXPECT_TRUE(store.value("name").isUndefined());
+            store.setValue("name", "Mia");
+            EXPECT_FALSE(store.flush());
+            EXPECT_FALSE(store.commit("units", "metric"));
+            EXPECT_TRUE(LocalStore("other").flush());
+        }
+        EXPECT_THAT(everythingIn(storage), ElementsAre("main.json", "other.json"));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        if (QFileInfo(path).isFile()) {
+            EXPECT_EQ(readFile(path), R"({"name": "Ana"})");
+        }
+        QDir(storage).removeRecursively();
+    }
+}
+
+TEST_F(LocalStoreTest, NothingAtATemporaryNameBlocksAWriteNorOutlivesIt)
+{
+    // Where an earlier write kept its temporary file, a folder; beside it, what a killed write has left.
+    QDir().mkpath(storage + "/main.json.tmp");
+    writeFile(storage + "/main.json.tmp-3f8k2", "{\"name\": ");
+
+    LocalStore store("main");
+    store.setValue("name", "Ana");
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(LocalStore("main").value("name").toString(), "Ana");
+    EXPECT_THAT(everythingIn(storage), ElementsAre("main.json", "main.json.tmp"));
 }
 
 TEST_F(LocalStoreTest, OnlyOneCopyHoldsAStorageFolder)
