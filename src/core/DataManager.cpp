@@ -108,22 +108,27 @@ ReviewObject DataManager::getItemReview(int id, const QString& kind)
     return {.item_id = id};
 }
 
-void DataManager::setItemReviewStatus(const ReviewObject& review, const QString& kind)
+bool DataManager::setItemReviewStatus(const ReviewObject& review, const QString& kind)
 {
     trace("-> DataManeger: setItemReviewStatus");
+    // Lists and filters show only what the device holds.
+    if (!StateMachine::updateReviewStatus(review, kind))
+        return false;
     if (CatalogueItem* item = listOf(kind).find(review.item_id)) {
         item->review = review;
         trace("NOVI REVIEW pridodadan item-u ", review.item_id, ":");
     }
-    StateMachine::updateReviewStatus(review, kind);
+    return true;
 }
 
-void DataManager::setBabyMeasurement(const MeasurementObject& measurement)
+bool DataManager::setBabyMeasurement(const MeasurementObject& measurement)
 {
     trace("-> DataManager: SAVE ", measurement.isWeight() ? "WEIGHT" : "HEIGHT");
     trace("timestamp: ", BabyUtilities::numberText(measurement.timestamp));
-    StateMachine::saveNewMeasurement(measurement);
+    if (!StateMachine::saveNewMeasurement(measurement))
+        return false;
     dispatchEvent(DataManagerEvent(DataManagerEvent::MEASUREMENT_ADDED));
+    return true;
 }
 
 void DataManager::deleteBabyMeasurement(const MeasurementObject& measurement)

@@ -36,10 +36,13 @@ public:
     static void setItemFavoriteStatus(bool isFavorite, int id, const QString& kind);
     /// The stored review, or an empty one with that id. Needs no catalogue.
     static ReviewObject getItemReview(int id, const QString& kind);
-    static void setItemReviewStatus(const ReviewObject& review, const QString& kind);
+    /// Writes the review, then puts it on its item. False when it could not be written: nothing changes.
+    static bool setItemReviewStatus(const ReviewObject& review, const QString& kind);
 
-    /// These two write the store, then announce `MEASUREMENT_ADDED` or `MEASUREMENT_DELETED`.
-    static void setBabyMeasurement(const MeasurementObject& measurement);
+    /// These two write the store, then announce `MEASUREMENT_ADDED` or `MEASUREMENT_DELETED`. A measurement
+    /// that could not be written gives false, changes nothing and is not announced; a delete that could not
+    /// be written is written with the next write that succeeds.
+    static bool setBabyMeasurement(const MeasurementObject& measurement);
     static void deleteBabyMeasurement(const MeasurementObject& measurement);
     static Measurements getPrevBabyMeasurements();
 

@@ -341,16 +341,15 @@ void StateMachine::updateFavoriteStatus(bool isFavorite, int id, const QString& 
     run().records.setFavorite(isFavorite, id, kind);
 }
 
-void StateMachine::updateReviewStatus(const ReviewObject& review, const QString& kind)
+bool StateMachine::updateReviewStatus(const ReviewObject& review, const QString& kind)
 {
     review.traceParameters();
-    run().records.saveReview(review, kind);
+    return run().records.saveReview(review, kind);
 }
 
-void StateMachine::saveNewMeasurement(const std::optional<MeasurementObject>& measurement)
+bool StateMachine::saveNewMeasurement(const std::optional<MeasurementObject>& measurement)
 {
-    if (measurement)
-        run().records.addMeasurement(*measurement);
+    return !measurement || run().records.addMeasurement(*measurement);
 }
 
 void StateMachine::deleteMeasurement(const MeasurementObject& measurement)

@@ -72,9 +72,11 @@ public:
     static Reviews getReviews();
     static Measurements getMeasurements();
     static void updateFavoriteStatus(bool isFavorite, int id, const QString& kind);
-    /// Replaces the item's review where it stands, or appends the first one.
-    static void updateReviewStatus(const ReviewObject& review, const QString& kind);
-    static void saveNewMeasurement(const std::optional<MeasurementObject>& measurement);
+    /// Replaces the item's review where it stands, or appends the first one. False when it could not be
+    /// written, and is not kept.
+    static bool updateReviewStatus(const ReviewObject& review, const QString& kind);
+    /// The same. Without a measurement there is nothing to write.
+    static bool saveNewMeasurement(const std::optional<MeasurementObject>& measurement);
     /// Removes the first stored record with the same `UID`.
     static void deleteMeasurement(const MeasurementObject& measurement);
 

@@ -52,12 +52,18 @@ QList<Record> readList(const LocalStore& store, const QString& key, Reader read)
     return records;
 }
 
-// Hands `edit` the stored list and the place of its first entry that matches, then writes the store.
+// Hands `edit` a copy of the stored list and the place of its first entry that matches, and gives the copy.
 template <typename Match, typename Edit>
-void editList(LocalStore& store, const QString& key, Match matches, Edit edit)
+QJsonArray editedList(const LocalStore& store, const QString& key, Match matches, Edit edit)
 {
     QJsonArray list = store.value(key).toArray();
     edit(list, std::find_if(list.begin(), list.end(), matches));
+    return list;
+}
+
+// A change that the parent is not told about is kept, and written with the next write that succeeds.
+void keep(LocalStore& store, const QString& key, const QJsonArray& list)
+{
     store.setValue(key, list);
     store.flush();
 }
@@ -95,33 +101,36 @@ Measurements UserRecords::measurements() const
 void UserRecords::setFavorite(bool isFavorite, int id, const QString& kind)
 {
     const auto isThisItem = [&](const QJsonValue& entry) { return idFromJson(entry) == id; };
-    editList(favorites_so, listOf(kind), isThisItem, [&](QJsonArray& list, QJsonArray::iterator found) {
-        if (isFavorite && found == list.end())
-            list.append(id);
-        else if (!isFavorite && found != list.end())
-            list.erase(found);
-    });
+    const QString key = listOf(kind);
+    keep(favorites_so, key,
+         editedList(favorites_so, key, isThisItem, [&](QJsonArray& list, QJsonArray::iterator found) {
+             if (isFavorite && found == list.end())
+                 list.append(id);
+             else if (!isFavorite && found != list.end())
+                 list.erase(found);
+         }));
 }
 
-void UserRecords::saveReview(const ReviewObject& review, const QString& kind)
+bool UserRecords::saveReview(const ReviewObject& review, const QString& kind)
 {
     const auto isThisItem = [&](const QJsonValue& entry) {
         return idFromJson(entry["item_id"]) == review.item_id;
     };
-    editList(reviews_so, listOf(kind), isThisItem, [&](QJsonArray& list, QJsonArray::iterator found) {
-        if (found == list.end())
-            list.append(review.toJson());
-        else
-            *found = review.toJson();
-    });
+    const QString key = listOf(kind);
+    return reviews_so.commit(
+        key, editedList(reviews_so, key, isThisItem, [&](QJsonArray& list, QJsonArray::iterator found) {
+            if (found == list.end())
+                list.append(review.toJson());
+            else
+                *found = review.toJson();
+        }));
 }
 
-void UserRecords::addMeasurement(const MeasurementObject& measurement)
+bool UserRecords::addMeasurement(const MeasurementObject& measurement)
 {
     QJsonArray list = measurements_so.value(listOf(measurement)).toArray();
     list.append(measurement.toJson());
-    measurements_so.setValue(listOf(measurement), list);
-    measurements_so.flush();
+    return measurements_so.commit(listOf(measurement), list);
 }
 
 void UserRecords::removeMeasurement(const MeasurementObject& measurement)
@@ -131,10 +140,11 @@ void UserRecords::removeMeasurement(const MeasurementObject& measurement)
         const auto stored = measurementIn(key, entry);
         return stored && stored->UID == measurement.UID;
     };
-    editList(measurements_so, key, isThisRecord, [](QJsonArray& list, QJsonArray::iterator found) {
-        if (found != list.end())
-            list.erase(found);
-    });
+    keep(measurements_so, key,
+         editedList(measurements_so, key, isThisRecord, [](QJsonArray& list, QJsonArray::iterator found) {
+             if (found != list.end())
+                 list.erase(found);
+         }));
 }
 
 void UserRecords::traceMeasurements() const

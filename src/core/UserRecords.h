@@ -26,6 +26,10 @@ struct Measurements {
 
 /// The parent's own records in their three stores, behind `StateMachine`. Every change is written at once.
 /// A stored entry that cannot be read is passed over, and stays in its file as it is.
+///
+/// A review or a measurement that cannot be written is not kept, and says so, for the parent to be told; the
+/// records stay as the device holds them. Any other change that cannot be written is kept, and written with
+/// the next write that succeeds.
 class UserRecords {
 public:
     UserRecords();
@@ -35,8 +39,9 @@ public:
     Measurements measurements() const;
 
     void setFavorite(bool isFavorite, int id, const QString& kind);
-    void saveReview(const ReviewObject& review, const QString& kind);
-    void addMeasurement(const MeasurementObject& measurement);
+    /// False when it could not be written.
+    bool saveReview(const ReviewObject& review, const QString& kind);
+    bool addMeasurement(const MeasurementObject& measurement);
     void removeMeasurement(const MeasurementObject& measurement);
 
     void traceMeasurements() const;

@@ -1,5 +1,7 @@
 #include "support/LogicTest.h"
+#include "support/RefusedWrites.h"
 
+#include <QDir>
 #include <QJsonArray>
 
 #include <cmath>
@@ -124,3 +126,122 @@ TEST_F(UserRecordsTest, SoundRecordsBesideDamagedOnesLoadAndSurviveAWrite)
     EXPECT_THAT(StateMachine::getFavorites().foods, ElementsAre(4, 2));
     EXPECT_EQ(stored("measurements_0001")["weights"].toArray().size(), 5);
 }
+
+TEST_F(UserRecordsTest, AStoreThatCannotBeOpenedKeepsItsHistoryAndTakesNoSave)
+{
+    const ReviewObject review{.item_id = 4, .review = ReviewObject::YUM};
+    start();
+    DataManager::setItemReviewStatus(review, FOODS);
+    DataManager::setBabyMeasurement(weight(1, 5));
+    StateMachine::shutDown();
+
+    // As a restore by another user leaves them.
+    for (const QString& store : {"reviews_0001", "measurements_0001"})
+        QFile::setPermissions(storePath(store), {});
+    {
+        const PermissionsApply permissions;
+        start();
+        EXPECT_THAT(StateMachine::getReviews().foods, IsEmpty());
+        EXPECT_FALSE(DataManager::setItemReviewStatus({.item_id = 1, .review = ReviewObject::MEH}, FOODS));
+        EXPECT_FALSE(DataManager::setBabyMeasurement(weight(2, 6)));
+        StateMachine::shutDown();
+    }
+    for (const QString& store : {"reviews_0001", "measurements_0001"})
+        QFile::setPermissions(storePath(store), QFile::ReadOwner | QFile::WriteOwner);
+
+    start();
+    EXPECT_THAT(StateMachine::getReviews().foods, ElementsAre(review));
+    EXPECT_THAT(StateMachine::getMeasurements().weights, ElementsAre(weight(1, 5)));
+    EXPECT_THAT(QDir(storage).entryList({"*.unreadable-*"}), IsEmpty());
+}
+
+namespace {
+
+/// How the device refuses to write the stores.
+enum class Refusal { FileSizeLimit, ReadOnlyFolder, FullDisk };
+
+void PrintTo(Refusal refusal, std::ostream* out)
+{
+    *out << std::array{"FileSizeLimit", "ReadOnlyFolder", "FullDisk"}[int(refusal)];
+}
+
+class RefusedSaveTest : public LogicTest, public testing::WithParamInterface<Refusal> {
+protected:
+    ~RefusedSaveTest() override { StateMachine::shutDown(); }
+
+    void SetUp() override
+    {
+        if (GetParam() == Refusal::FullDisk) {
+            disk = std::make_unique<SmallDisk>(storage);
+            if (!disk->refusal().isEmpty())
+                GTEST_SKIP() << disk->refusal().toStdString();
+        }
+        writeFixtureCatalogue(install, StateMachine::LANG_EN);
+        start();
+        completeSetup();
+        DataManager::loadAllLocalData();
+        finishLoads();
+    }
+
+    /// Until it is dropped.
+    std::shared_ptr<void> refuseWrites()
+    {
+        switch (GetParam()) {
+        case Refusal::FileSizeLimit:
+            return std::make_shared<FileSizeLimit>();
+        case Refusal::ReadOnlyFolder:
+            return std::make_shared<ReadOnlyFolder>(storage);
+        case Refusal::FullDisk:
+            disk->fill();
+            return {nullptr, [this](void*) { disk->empty(); }};
+        }
+        return {};
+    }
+
+    static std::optional<ReviewObject> reviewOfFood(int id)
+    {
+        return DataManager::getSpecificItems(QList{id}, FOODS).at(0).review;
+    }
+
+    std::unique_ptr<SmallDisk> disk;
+};
+
+} // namespace
+
+TEST_P(RefusedSaveTest, AReviewOrAMeasurementThatCannotBeWrittenSaysSoAndIsNotKept)
+{
+    const ReviewObject review{.item_id = 4, .review = ReviewObject::YUM};
+    ASSERT_TRUE(DataManager::setItemReviewStatus(review, FOODS));
+    ASSERT_TRUE(DataManager::setBabyMeasurement(weight(1, 5)));
+    ASSERT_TRUE(DataManager::setBabyMeasurement(weight(3, 5)));
+    const QByteArray reviewsFile = readFile(storePath("reviews_0001"));
+    listenFor({DataManagerEvent::MEASUREMENT_ADDED, DataManagerEvent::MEASUREMENT_DELETED});
+    {
+        const auto refusal = refuseWrites();
+        EXPECT_FALSE(DataManager::setItemReviewStatus({.item_id = 4, .review = ReviewObject::YUCK}, FOODS));
+        EXPECT_FALSE(DataManager::setItemReviewStatus({.item_id = 1, .review = ReviewObject::MEH}, FOODS));
+        // A delete is kept for the next write, as every other change is.
+        DataManager::deleteBabyMeasurement(weight(3, 5));
+        EXPECT_FALSE(DataManager::setBabyMeasurement(weight(2, 6)));
+    }
+    EXPECT_THAT(StateMachine::getReviews().foods, ElementsAre(review));
+    EXPECT_EQ(reviewOfFood(4), review);
+    EXPECT_EQ(reviewOfFood(1), std::nullopt);
+    EXPECT_THAT(DataManager::getPrevBabyMeasurements().weights, ElementsAre(weight(1, 5)));
+    EXPECT_THAT(heardTypes(), ElementsAre(DataManagerEvent::MEASUREMENT_DELETED));
+
+    // The next write of any store writes the delete, and nothing of what failed.
+    StateMachine::setUnitSystem(StateMachine::UNITS_AMERICAN);
+    EXPECT_EQ(readFile(storePath("reviews_0001")), reviewsFile);
+    EXPECT_EQ(stored("measurements_0001")["weights"], QJsonArray{weight(1, 5).toJson()});
+
+    EXPECT_TRUE(DataManager::setItemReviewStatus({.item_id = 4, .review = ReviewObject::YUCK}, FOODS));
+    EXPECT_TRUE(DataManager::setBabyMeasurement(weight(2, 6)));
+    start();
+    EXPECT_THAT(StateMachine::getReviews().foods, ElementsAre(ReviewObject{4, ReviewObject::YUCK}));
+    EXPECT_THAT(StateMachine::getMeasurements().weights, ElementsAre(weight(1, 5), weight(2, 6)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedSaveTest,
+                         testing::Values(Refusal::FileSizeLimit, Refusal::ReadOnlyFolder, Refusal::FullDisk),
+                         testing::PrintToStringParamName());

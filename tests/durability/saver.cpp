@@ -1,5 +1,5 @@
 // Saves through the real logic until it is killed. Prints 0 just before the logic starts, and then the
-// number of each save once that has returned.
+// number of each save once that has returned as saved.
 
 #include "core/DataManager.h"
 #include "core/StateMachine.h"
@@ -19,7 +19,7 @@ void report(int number)
     std::fflush(stdout);
 }
 
-void save(int number)
+bool save(int number)
 {
     switch (kindOfSave(number)) {
     case Save::Review:
@@ -32,9 +32,11 @@ void save(int number)
         return DataManager::setBabyMeasurement(record);
     }
     case Save::Profile:
-        return StateMachine::updateBabyInfo(StateMachine::baby_birthday, QString::number(number),
-                                            StateMachine::baby_gender);
+        StateMachine::updateBabyInfo(StateMachine::baby_birthday, QString::number(number),
+                                     StateMachine::baby_gender);
+        return true;
     }
+    return false;
 }
 
 } // namespace
@@ -55,7 +57,7 @@ int main(int argc, char** argv)
     report(0);
     StateMachine::init();
     for (int number = arguments[2].toInt();; ++number) {
-        save(number);
-        report(number);
+        if (save(number))
+            report(number);
     }
 }
