@@ -93,6 +93,8 @@ constexpr Translation kTranslations[] = {
     {"DOBRO", "GOOD", "BENE"},
     {"NIJE DOBRO", "NOT GOOD", "NON BENE"},
     {"ZAPAMTI", "SAVE", "SALVA"},
+    {"NIJE SPREMLJENO NA OVOM UREĐAJU.", "NOT SAVED ON THIS DEVICE.", "NON SALVATO SU QUESTO DISPOSITIVO.",
+     nullptr, "NIJE SAČUVANO NA OVOM UREĐAJU."},
 
     // Calendar
     {"KALENDAR header title", "ORVENA", "ORVENA", "ORVENA"},

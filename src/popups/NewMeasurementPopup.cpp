@@ -110,6 +110,13 @@ void NewMeasurementPopup::addButtons()
     auto* cancelButton = panel->add<BabyButton>(translated("ODUSTANI"), 200);
     cancelButton->setPosition(inset, saveButton->y());
     cancelButton->addEventListener(Event::TRIGGERED, this, &NewMeasurementPopup::close);
+
+    // Midway between the value boxes and the buttons.
+    not_saved_label = panel->add<Label>(bold(32, kWarningRed));
+    setCentredTitle(not_saved_label, "NIJE SPREMLJENO NA OVOM UREĐAJU.");
+    const double boxesBottom = val1_input->y() + val1_input->height();
+    not_saved_label->setY(int((boxesBottom + saveButton->y() - not_saved_label->height()) / 2));
+    not_saved_label->setVisible(false);
 }
 
 void NewMeasurementPopup::personalise()
@@ -120,6 +127,7 @@ void NewMeasurementPopup::personalise()
     setCentredTitle(date_title, "DATUM MJERENJA");
     setCentredTitle(measure_title, mes_type == MeasurementObject::WEIGHT ? "TEŽINA" : "VISINA");
     showUnits();
+    not_saved_label->setVisible(false);
 }
 
 void NewMeasurementPopup::showUnits()
@@ -167,7 +175,11 @@ void NewMeasurementPopup::save()
         return;
     }
 
-    DataManager::setBabyMeasurement(record);
+    // Open with what was entered: the parent must not leave believing it kept, and can try again.
+    if (!DataManager::setBabyMeasurement(record)) {
+        not_saved_label->setVisible(true);
+        return;
+    }
     close();
 }
 

@@ -43,4 +43,6 @@ private:
     TextInputBox* val2_input;
     Label* val1_label;
     Label* val2_label;
+    /// Shown after a save that the device could not write.
+    Label* not_saved_label;
 };

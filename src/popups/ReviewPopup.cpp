@@ -53,6 +53,12 @@ ReviewPopup::ReviewPopup()
 
     save_button = addButton("ZAPAMTI", middle + px(50), &ReviewPopup::saveReview);
     cancel_button = addButton("ODUSTANI", px(40), &ReviewPopup::cancelReview);
+
+    // Midway between the reactions and the buttons.
+    not_saved_label = panel->add<Label>(bold(32, kWarningRed));
+    setTitle(not_saved_label, translated("NIJE SPREMLJENO NA OVOM UREĐAJU."));
+    not_saved_label->setY(int((px(kButtonsLine) + save_button->y() - not_saved_label->height()) / 2));
+    not_saved_label->setVisible(false);
 }
 
 BigReviewBtn* ReviewPopup::addTaste(const QString& sprite, int taste, double x)
@@ -132,6 +138,7 @@ void ReviewPopup::showCurrentReview()
                       : translated("Kako je m") + name + translated(" reagirao?"));
     save_button->updateSkin();
     cancel_button->updateSkin();
+    not_saved_label->setVisible(false);
 }
 
 void ReviewPopup::chooseTaste(int taste)
@@ -166,12 +173,16 @@ ReviewObject ReviewPopup::enteredReview() const
 void ReviewPopup::saveReview()
 {
     const ReviewObject review = enteredReview();
+    // An empty review is worth storing only in place of one that would otherwise come back. One that the
+    // device could not write leaves the popup open with the choices made, and the button as it was.
+    const bool worthStoring =
+        review.containsData() || DataManager::getItemReview(itemId, itemKind).containsData();
+    if (worthStoring && !DataManager::setItemReviewStatus(review, itemKind)) {
+        not_saved_label->setVisible(true);
+        return;
+    }
     if (review_btn)
         review_btn->setReviewState(review);
-
-    // An empty review is worth storing only in place of one that would otherwise come back.
-    if (review.containsData() || DataManager::getItemReview(itemId, itemKind).containsData())
-        DataManager::setItemReviewStatus(review, itemKind);
     VexelScene::instance->hideReviewPopup();
 }
 

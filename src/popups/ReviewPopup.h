@@ -57,4 +57,6 @@ private:
     ReactionBtn* reaction_bad_btn;
     BabyButton* save_button;
     BabyButton* cancel_button;
+    /// Shown after a save that the device could not write.
+    Label* not_saved_label;
 };

@@ -33,6 +33,8 @@ constexpr QRgb kGoodGreen = 0x9AE82A;
 constexpr QRgb kDislikeRed = 0xF57364;
 /// Too early or out of season.
 constexpr QRgb kNotNowRed = 0xF57365;
+/// What went wrong.
+constexpr QRgb kWarningRed = 0xC62828;
 
 /// The share of a drag past its end that a list or a page follows.
 constexpr double kElasticity = 0.2;

@@ -8,6 +8,7 @@
 #include "screens/mainmenuassets/MeasureButton.h"
 #include "screens/measurementsassets/BabyGraph.h"
 #include "screens/measurementsassets/PrevMeasureItem.h"
+#include "support/RefusedWrites.h"
 #include "ui/BabyButton.h"
 #include "ui/ImageButton.h"
 #include "ui/TextInputBox.h"
@@ -168,6 +169,32 @@ TEST_F(MeasurementsTest, EachTabHasItsOwnRecordsInUsUnits)
     deleteRow(0);
     EXPECT_TRUE(history().isEmpty() && dots().isEmpty() && storedList("heights").isEmpty());
     EXPECT_EQ(storedList("weights").size(), 2);
+}
+
+TEST_F(MeasurementsTest, AMeasurementThatCannotBeWrittenKeepsThePopupOpenAndTheScreenAsTheDeviceHoldsIt)
+{
+    startAtMeasurements();
+    enter({"16", "1", "2026", "7.3"});
+    openPopup();
+    const QStringList entries{"20", "2", "2026", "7.8"};
+    fillInBoxes(entries);
+    {
+        const FileSizeLimit fullDisk;
+        tap("SAVE");
+    }
+    ASSERT_TRUE(popup());
+    EXPECT_TRUE(shows("NOT SAVED ON THIS DEVICE."));
+    EXPECT_EQ(boxTexts(), entries);
+    EXPECT_EQ(history(), QStringList("1. 16.01.2026. 7.3kg"));
+    EXPECT_EQ(dots().size(), 1);
+    EXPECT_EQ(storedList("weights").size(), 1);
+
+    tap("SAVE");
+    EXPECT_FALSE(popup());
+    EXPECT_EQ(history(), QStringList({"2. 20.02.2026. 7.8kg", "1. 16.01.2026. 7.3kg"}));
+    EXPECT_EQ(storedList("weights").size(), 2);
+    openPopup();
+    EXPECT_FALSE(shows("NOT SAVED ON THIS DEVICE."));
 }
 
 TEST_F(MeasurementsTest, WhatIsNoDateOrNoNumberLeavesThePopupOpen)

@@ -2,6 +2,7 @@
 #include "popups/BigReviewBtn.h"
 #include "popups/ReactionBtn.h"
 #include "popups/ReviewPopup.h"
+#include "support/RefusedWrites.h"
 #include "ui/DateBoxes.h"
 
 #include <QJsonArray>
@@ -144,6 +145,37 @@ TEST_F(ReviewTest, AReviewIsSavedEvenWhenItsScreenHasGone)
     EXPECT_FALSE(DataManager::getItemReview(3, FOODS).containsData());
 }
 
+TEST_F(ReviewTest, AReviewThatCannotBeWrittenKeepsThePopupOpenAndAllElseAsTheDeviceHoldsIt)
+{
+    const ReviewObject yum{.item_id = 2, .review = ReviewObject::YUM};
+    startAtMainMenu();
+    openItem(FOODS, 2);
+    openPopup();
+    chooseTaste(ReviewObject::YUM);
+    tap("SAVE");
+    const QJsonObject before = stored("reviews_0001");
+
+    openPopup();
+    chooseTaste(ReviewObject::YUCK);
+    {
+        const FileSizeLimit fullDisk;
+        tap("SAVE");
+    }
+    ASSERT_TRUE(find<ReviewPopup>());
+    EXPECT_TRUE(shows("NOT SAVED ON THIS DEVICE."));
+    EXPECT_EQ(all<BigReviewBtn>().at(2)->image->color(), 0xF57364u);
+    EXPECT_TRUE(showsDetailSprite("food-details-yum"));
+    EXPECT_EQ(item(FOODS, 2).review, yum);
+    EXPECT_EQ(stored("reviews_0001"), before);
+
+    tap("SAVE");
+    EXPECT_FALSE(find<ReviewPopup>());
+    EXPECT_TRUE(showsDetailSprite("food-details-no"));
+    EXPECT_EQ(DataManager::getItemReview(2, FOODS).review, ReviewObject::YUCK);
+    openPopup();
+    EXPECT_FALSE(shows("NOT SAVED ON THIS DEVICE."));
+}
+
 TEST_F(ReviewTest, TheTitlesFollowTheProfileAndAllTextsFitInEveryLanguage)
 {
     const QString name(13, 'W');
@@ -156,6 +188,12 @@ TEST_F(ReviewTest, TheTitlesFollowTheProfileAndAllTextsFitInEveryLanguage)
         tap(translated("ODUSTANI"));
         StateMachine::updateBabyInfo(StateMachine::baby_birthday, name, StateMachine::GENDER_MALE);
         openPopup();
+        chooseTaste(ReviewObject::YUM);
+        {
+            const FileSizeLimit fullDisk;
+            tap(translated("ZAPAMTI"));
+        }
+        ASSERT_TRUE(shows(translated("NIJE SPREMLJENO NA OVOM UREĐAJU.")));
 
         EXPECT_TRUE(showsSprite(listSprite("food-list-picker-list-button-male"), find<ReviewPopup>()));
         for (const Label* label : all<Label>(find<ReviewPopup>()))

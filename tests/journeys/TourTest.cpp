@@ -5,16 +5,20 @@
 #include "platform/kit/PickerList.h"
 #include "platform/services/RatingDialog.h"
 #include "popups/BigReviewBtn.h"
+#include "popups/NewMeasurementPopup.h"
 #include "popups/ReactionBtn.h"
+#include "popups/ReviewPopup.h"
 #include "screens/ReviewButton.h"
 #include "screens/SetupScreen.h"
 #include "screens/mainmenuassets/MeasureButton.h"
 #include "styledcontrols/CatalogueRow.h"
 #include "styledcontrols/SimpleItemRenderer.h"
 #include "support/LoopbackServer.h"
+#include "support/RefusedWrites.h"
 #include "support/ScriptedWebViews.h"
 #include "support/Waiting.h"
 #include "support/WordPress.h"
+#include "ui/TextInputBox.h"
 #include "ui/Theme.h"
 
 namespace {
@@ -75,6 +79,19 @@ protected:
         }
     }
 
+    /// Saves on a full disk, then looks: the popup stays, and its notice lies within its panel.
+    void saveInVain(DisplayObject* popup, const QString& name)
+    {
+        {
+            const FileSizeLimit fullDisk;
+            choose(translated("ZAPAMTI"));
+        }
+        look(name);
+        const DisplayObject* notice = findText(translated("NIJE SPREMLJENO NA OVOM UREĐAJU."));
+        ASSERT_TRUE(notice);
+        EXPECT_TRUE(find<Scale9Image>(popup)->stageBounds().contains(notice->stageBounds()));
+    }
+
     void step(const DisplayObject* control)
     {
         tap(control);
@@ -119,6 +136,7 @@ protected:
         tap(find<ReactionBtn>());
         ASSERT_TRUE(StateMachine::some_popup_open);
         look("review");
+        ASSERT_NO_FATAL_FAILURE(saveInVain(find<ReviewPopup>(), "review-not-saved"));
         choose(translated("ZAPAMTI"));
         look("food");
         scrollDown(0.9);
@@ -162,6 +180,8 @@ protected:
         look("growth");
         choose(translated("NOVA TEŽINA BTN"));
         look("new-weight");
+        fillIn(all<TextInputBox>(find<NewMeasurementPopup>()).at(3), "8");
+        ASSERT_NO_FATAL_FAILURE(saveInVain(find<NewMeasurementPopup>(), "new-weight-not-saved"));
         choose(translated("ODUSTANI"));
         goBack();
     }
