@@ -136,7 +136,8 @@ TEST_F(UserRecordsTest, AStoreThatCannotBeOpenedKeepsItsHistoryAndTakesNoSave)
     StateMachine::shutDown();
 
     // As a restore by another user leaves them.
-    for (const QString& store : {"reviews_0001", "measurements_0001"})
+    const QStringList refusing{"reviews_0001", "measurements_0001"};
+    for (const QString& store : refusing)
         QFile::setPermissions(storePath(store), {});
     {
         const PermissionsApply permissions;
@@ -146,7 +147,7 @@ TEST_F(UserRecordsTest, AStoreThatCannotBeOpenedKeepsItsHistoryAndTakesNoSave)
         EXPECT_FALSE(DataManager::setBabyMeasurement(weight(2, 6)));
         StateMachine::shutDown();
     }
-    for (const QString& store : {"reviews_0001", "measurements_0001"})
+    for (const QString& store : refusing)
         QFile::setPermissions(storePath(store), QFile::ReadOwner | QFile::WriteOwner);
 
     start();
