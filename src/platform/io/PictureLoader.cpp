@@ -3,12 +3,23 @@
 #include <QBuffer>
 #include <QImageReader>
 
+namespace {
+
+// Only formats that are nothing but pixels: a vector drawing can point at other files, and the reader would
+// fetch them from this device.
+const QByteArrayList kRasterFormats = {"png", "jpeg", "jpg", "gif", "webp"};
+
+} // namespace
+
 QString PictureLoader::accept(const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
+    if (!kRasterFormats.contains(reader.format()))
+        return "not a picture";
 
     // A small file can describe a huge picture, so its size is checked before any pixel is decoded.
     const QSize size = reader.size();

@@ -4,7 +4,8 @@
 
 #include <QImage>
 
-/// Loads and decodes a picture. Anything that is no picture, or an absurdly large one, is an I/O error.
+/// Loads and decodes a picture: a PNG, JPEG, GIF or WebP file, as its bytes say. Anything else, or an
+/// absurdly large picture, is an I/O error.
 class PictureLoader : public Loader {
 public:
     static constexpr int MAX_SIDE = 4096;

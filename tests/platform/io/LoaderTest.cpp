@@ -4,6 +4,7 @@
 #include "support/DeviceTest.h"
 #include "support/LoopbackServer.h"
 
+#include <QBuffer>
 #include <QUrl>
 
 class LoaderTest : public DeviceTest {
@@ -162,6 +163,39 @@ TEST_F(LoaderTest, DecodesPicturesAndRefusesWhatIsNoneOrHuge)
     pictures.setMaximumSize({20, 20});
     outcome(pictures, server.address("/photo"));
     EXPECT_EQ(pictures.picture().size(), QSize(20, 10));
+}
+
+TEST_F(LoaderTest, TakesOnlyRasterPicturesFromTheWeb)
+{
+    const auto encoded = [](const char* format) {
+        QBuffer buffer;
+        QImage(8, 8, QImage::Format_RGB32).save(&buffer, format);
+        return buffer.data();
+    };
+    // The smallest GIF: one white pixel.
+    const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\xFF\xFF\x00\x00\x00,\x00\x00\x00\x00"
+                         "\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+                         43);
+    writeFile(storage + "/private.png", pngOfSize({8, 8}));
+    const QByteArray svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink")"
+        R"( width="8" height="8"><image width="8" height="8" xlink:href=")"
+        + storage.toUtf8() + R"(/private.png"/></svg>)";
+
+    const std::pair<QByteArray, QString> cases[] = {
+        {pngOfSize({8, 8}), Event::COMPLETE},
+        {encoded("JPEG"), Event::COMPLETE},
+        {gif, Event::COMPLETE},
+        {svg, Event::IO_ERROR},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)", Event::IO_ERROR},
+        {encoded("BMP"), Event::IO_ERROR},
+        {encoded("PPM"), Event::IO_ERROR},
+    };
+    PictureLoader pictures;
+    for (const auto& [bytes, notice] : cases) {
+        server.serve("/picture", bytes);
+        EXPECT_EQ(outcome(pictures, server.address("/picture")), notice) << bytes.left(20).toStdString();
+    }
 }
 
 TEST_F(LoaderTest, AStreamOpensWithItsFirstBytes)
