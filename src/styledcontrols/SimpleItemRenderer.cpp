@@ -4,6 +4,19 @@
 #include "platform/text/PlainText.h"
 #include "ui/TouchableButton.h"
 
+namespace {
+
+/// About six lines of the title, as high as the picture beside it.
+constexpr int kTitleLength = 120;
+
+/// The start of a text, with "..." to say that it goes on.
+QString beginning(const QString& text, int length)
+{
+    return PlainText::left(text, length) + "...";
+}
+
+} // namespace
+
 SimpleItemRenderer::SimpleItemRenderer()
     : TappableRow(TouchableButton::movement_tolerance)
 {
@@ -31,13 +44,14 @@ void SimpleItemRenderer::commitData()
     const BlogPost& post = *data();
     item_id = post.id;
     url = post.url;
-    title->setText(PlainText::fromHtml(post.title).toUpper());
+    const QString heading = PlainText::fromHtml(post.title);
+    title->setText((heading.size() > kTitleLength ? beginning(heading, kTitleLength) : heading).toUpper());
     if (picture->source() != post.thumbnail)
         picture->setWebSource(post.thumbnail);
 
     const QString paragraphs =
         BabyUtilities::stripChars(BabyUtilities::stripChars(post.excerpt, "<p>"), "</p>");
     const int length = title->height() > px(30) ? 120 : 160;
-    excerpt->setText(PlainText::left(PlainText::fromHtml(paragraphs), length) + "...");
+    excerpt->setText(beginning(PlainText::fromHtml(paragraphs), length));
     excerpt->setY(title->bounds().bottom() + px(20));
 }

@@ -168,6 +168,23 @@ TEST_F(NewsTest, ReusedRowsShowTheirNewPostAtItsOwnHeight)
     EXPECT_EQ(row("POST 11")->stageBounds().bottom(), 1920 - 30);
 }
 
+TEST_F(NewsTest, CutsALongTitleSoThatThePostsAfterItStayInReach)
+{
+    const QString longest = QString("Carrot and apple mash, ").repeated(6).left(120);
+    publish(
+        {post(1, QString("a").repeated(100'000)), post(2, "&amp;" + longest.mid(1)), post(3, longest + "s")});
+    startAtMainMenu();
+    openNews();
+
+    EXPECT_TRUE(shows(QString("A").repeated(120) + "..."));
+    EXPECT_TRUE(shows("&" + longest.mid(1).toUpper())) << "A title of that length stays whole";
+    EXPECT_TRUE(shows(longest.toUpper() + "..."));
+    for (const QString& title : {"&" + longest.mid(1).toUpper(), longest.toUpper() + "..."}) {
+        ASSERT_TRUE(row(title));
+        EXPECT_LT(row(title)->stageBounds().top(), 1920);
+    }
+}
+
 TEST_F(NewsTest, ReturnsFromAnArticleToTheSamePlaceAndDownloadsAgainAfterAQuarterOfAnHour)
 {
     QJsonArray posts;
