@@ -185,6 +185,20 @@ TEST_F(NewsTest, CutsALongTitleSoThatThePostsAfterItStayInReach)
     }
 }
 
+TEST_F(NewsTest, AsksForEachThumbnailOnceEachTimeTheListIsShown)
+{
+    publish({post(1, "First", "<p>Text</p>", kOrange), post(2, "Second", "<p>Text</p>", kGreen)});
+    startAtMainMenu();
+    for (int visit = 1; visit <= 2; ++visit) {
+        openNews();
+        EXPECT_EQ(frameColor("FIRST"), kOrange);
+        EXPECT_EQ(frameColor("SECOND"), kGreen);
+        for (const QRgb color : {kOrange, kGreen})
+            EXPECT_EQ(requestsFor(QString("/%1.png").arg(color)), visit) << visit;
+        goBack();
+    }
+}
+
 TEST_F(NewsTest, ReturnsFromAnArticleToTheSamePlaceAndDownloadsAgainAfterAQuarterOfAnHour)
 {
     QJsonArray posts;

@@ -11,6 +11,7 @@ ImageLoader::ImageLoader(const Texture& texture, double textureScale)
 
 void ImageLoader::setSource(const Texture& texture)
 {
+    starting.stop();
     if (loader)
         loader->close();
     address.clear();
@@ -21,14 +22,14 @@ void ImageLoader::setSource(const QString& newAddress)
 {
     setSource(Texture());
     if (!newAddress.isEmpty())
-        startLoading(newAddress).load(newAddress);
+        startLoading(newAddress, &Loader::load);
 }
 
 void ImageLoader::setWebSource(const QString& newAddress)
 {
     setSource(Texture());
     if (!newAddress.isEmpty())
-        startLoading(newAddress).loadFromWeb(newAddress);
+        startLoading(newAddress, &Loader::loadFromWeb);
 }
 
 void ImageLoader::setTextureScale(double scale)
@@ -49,18 +50,20 @@ QSizeF ImageLoader::measure() const
     return (texture().size() * textureScale).grownBy(padding());
 }
 
-PictureLoader& ImageLoader::startLoading(const QString& newAddress)
+void ImageLoader::startLoading(const QString& newAddress, void (Loader::*load)(const QString&))
 {
     address = newAddress;
-    if (loader)
-        return *loader;
-    loader = new PictureLoader(this);
-    loader->addEventListener(Event::COMPLETE, this, [this] {
-        show(Texture::fromImage(loader->picture()));
-        dispatchEventWith(Event::COMPLETE);
-    });
-    loader->addEventListener(Event::IO_ERROR, this, [this] { dispatchEventWith(Event::IO_ERROR); });
-    return *loader;
+    if (!loader) {
+        loader = new PictureLoader(this);
+        loader->addEventListener(Event::COMPLETE, this, [this] {
+            show(Texture::fromImage(loader->picture()));
+            dispatchEventWith(Event::COMPLETE);
+        });
+        loader->addEventListener(Event::IO_ERROR, this, [this] { dispatchEventWith(Event::IO_ERROR); });
+    }
+    // A list row is given one record after another while the list measures its rows, and only the last
+    // stays: the load waits until the call is over, so that a source that is replaced at once costs nothing.
+    starting.start(0, [this, load] { (loader->*load)(address); });
 }
 
 void ImageLoader::show(const Texture& texture)
