@@ -26,8 +26,10 @@ void SimpleItemRenderer::initialize()
 {
     addVerticalLine(this, px(390))->setX(px(86));
     add<Quad>(px(390) + 2, px(320) + 2, kHairline)->setPosition(px(53) - 1, px(74) - 1);
+    // A site's thumbnails may come at any size: each is made to fill the frame, and nothing more.
     picture = addPicture(this);
     picture->setPosition(px(53), px(74));
+    picture->setFrame(QSize(px(390), px(320)));
 
     title = add<Label>(bold(40, kInk));
     excerpt = add<Label>(regular(36, kInk));

@@ -1,6 +1,7 @@
 #include "Settings.h"
 #include "driver/AppTest.h"
 #include "platform/device/Device.h"
+#include "platform/kit/ImageLoader.h"
 #include "platform/kit/Screen.h"
 #include "platform/services/QtWebViewService.h"
 #include "styledcontrols/BabyList.h"
@@ -166,6 +167,32 @@ TEST_F(NewsTest, ReusedRowsShowTheirNewPostAtItsOwnHeight)
         EXPECT_EQ(frameColor(title), id % 2 ? kGreen : kHairline);
     }
     EXPECT_EQ(row("POST 11")->stageBounds().bottom(), 1920 - 30);
+}
+
+TEST_F(NewsTest, DecodesEachThumbnailToTheSizeOfItsFrameAndDrawsItInside)
+{
+    const auto postWithPicture = [&](int id, const QString& title, QSize size, QRgb color) {
+        const QString target = QString("/%1.png").arg(id);
+        blog.serve(target, pngOfSize(size, QColor(color)));
+        return wordPressPost(id, blog.address("/post"), title, "<p>Text</p>", blog.address(target));
+    };
+    publish({postWithPicture(1, "Wide", {1024, 768}, kOrange), post(2, "Plain"),
+             postWithPicture(3, "Huge", {4096, 4096}, kGreen),
+             postWithPicture(4, "Small", {100, 50}, kOrange)});
+    startAtMainMenu();
+    openNews();
+
+    const std::pair<QString, QRgb> shown[] = {{"WIDE", kOrange}, {"HUGE", kGreen}, {"SMALL", kOrange}};
+    for (const auto& [title, color] : shown) {
+        const ImageLoader* picture = find<ImageLoader>(row(title));
+        ASSERT_TRUE(picture) << title.toStdString();
+        EXPECT_EQ(picture->texture().region().size(), QSize(390, 320)) << title.toStdString();
+        EXPECT_EQ(picture->stageBounds(), QRectF(row(title)->localToGlobal({53, 74}), QSizeF(390, 320)));
+        EXPECT_EQ(frameColor(title), color);
+        for (const QPointF beside : {QPointF(460, 200), QPointF(250, 400)})
+            EXPECT_EQ(colorAt(row(title)->localToGlobal(beside)), 0xFFFFFF) << title.toStdString();
+    }
+    EXPECT_EQ(frameColor("PLAIN"), kHairline);
 }
 
 TEST_F(NewsTest, CutsALongTitleSoThatThePostsAfterItStayInReach)

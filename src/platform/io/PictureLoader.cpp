@@ -27,8 +27,15 @@ QString PictureLoader::accept(const QByteArray& bytes)
         return "not a picture";
     if (size.width() > MAX_SIDE || size.height() > MAX_SIDE)
         return "the picture is too large";
-    if (!maximumSize.isEmpty() && size.boundedTo(maximumSize) != size)
+    if (!fillSize.isEmpty()) {
+        const QSize covering = size.scaled(fillSize, Qt::KeepAspectRatioByExpanding).expandedTo(fillSize);
+        reader.setScaledSize(covering);
+        reader.setScaledClipRect(QRect(
+            QPoint((covering.width() - fillSize.width()) / 2, (covering.height() - fillSize.height()) / 2),
+            fillSize));
+    } else if (!maximumSize.isEmpty() && size.boundedTo(maximumSize) != size) {
         reader.setScaledSize(size.scaled(maximumSize, Qt::KeepAspectRatio).expandedTo({1, 1}));
+    }
 
     const QImage decoded = reader.read();
     if (decoded.isNull())

@@ -38,6 +38,12 @@ void ImageLoader::setTextureScale(double scale)
     measureChanged();
 }
 
+void ImageLoader::setFrame(QSize size)
+{
+    frame = size;
+    setSize(size.width(), size.height());
+}
+
 void ImageLoader::draw()
 {
     const QRectF box = localBounds().marginsRemoved(padding());
@@ -63,7 +69,10 @@ void ImageLoader::startLoading(const QString& newAddress, void (Loader::*load)(c
     }
     // A list row is given one record after another while the list measures its rows, and only the last
     // stays: the load waits until the call is over, so that a source that is replaced at once costs nothing.
-    starting.start(0, [this, load] { (loader->*load)(address); });
+    starting.start(0, [this, load] {
+        loader->setFillSize(frame);
+        (loader->*load)(address);
+    });
 }
 
 void ImageLoader::show(const Texture& texture)

@@ -24,6 +24,9 @@ public:
     /// The address last given, if any.
     const QString& source() const { return address; }
     void setTextureScale(double scale);
+    /// Gives the control this size, in pixels of the stage, and fills it with each picture that it loads:
+    /// decoded at that size, with its own aspect, and cut to it.
+    void setFrame(QSize size);
     /// Multiplies the picture's colours.
     QRgb color() const { return image->color(); }
     void setColor(QRgb color) { image->setColor(color); }
@@ -41,4 +44,5 @@ private:
     Timer starting;
     QString address;
     double textureScale;
+    QSize frame;
 };

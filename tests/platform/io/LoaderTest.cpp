@@ -5,6 +5,7 @@
 #include "support/LoopbackServer.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <QUrl>
 
 class LoaderTest : public DeviceTest {
@@ -163,6 +164,37 @@ TEST_F(LoaderTest, DecodesPicturesAndRefusesWhatIsNoneOrHuge)
     pictures.setMaximumSize({20, 20});
     outcome(pictures, server.address("/photo"));
     EXPECT_EQ(pictures.picture().size(), QSize(20, 10));
+}
+
+TEST_F(LoaderTest, FillsAFrameWithAPictureOfItsOwnAspectCutEvenlyOnBothSides)
+{
+    // A picture whose outer quarters are green and whose middle half is orange.
+    const auto striped = [](QSize size, Qt::Orientation across) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        QPainter painter(&picture);
+        if (across == Qt::Horizontal)
+            painter.fillRect(size.width() / 4, 0, size.width() / 2, size.height(), QColor(0xE8912A));
+        else
+            painter.fillRect(0, size.height() / 4, size.width(), size.height() / 2, QColor(0xE8912A));
+        painter.end();
+        QBuffer buffer;
+        picture.save(&buffer, "PNG");
+        return buffer.data();
+    };
+    PictureLoader pictures;
+    pictures.setFillSize({20, 20});
+    const std::pair<QSize, Qt::Orientation> cases[] = {
+        {{80, 40}, Qt::Horizontal}, {{40, 160}, Qt::Vertical}, {{12, 6}, Qt::Horizontal}};
+    for (const auto& [size, across] : cases) {
+        server.serve("/striped", striped(size, across));
+        ASSERT_EQ(outcome(pictures, server.address("/striped")), Event::COMPLETE);
+        const QImage& picture = pictures.picture();
+        EXPECT_EQ(picture.size(), QSize(20, 20)) << size.width();
+        // Scaled to cover the frame, only the orange middle is left.
+        for (const QPoint corner : {QPoint(3, 3), QPoint(16, 16)})
+            EXPECT_EQ(picture.pixel(corner) & 0xFFFFFF, 0xE8912Au) << size.width();
+    }
 }
 
 TEST_F(LoaderTest, TakesOnlyRasterPicturesFromTheWeb)
