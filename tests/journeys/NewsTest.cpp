@@ -14,6 +14,7 @@
 
 #include <QDeadlineTimer>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQmlComponent>
@@ -82,22 +83,29 @@ protected:
         choose("FIRST");
     }
 
-    /// Each link on the page fills the view.
-    void servePage(const QString& target, const QByteArray& body)
+    /// A page whose links each fill the view, and which ends when the connection does.
+    static QByteArray page(const QByteArray& body)
     {
-        blog.serveRaw(target,
-                      "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n"
-                      "<style>body { margin: 0 } a { display: block; height: 100vh }</style>"
-                          + body);
+        return "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n"
+               "<style>body { margin: 0 } a { display: block; height: 100vh }</style>"
+            + body;
     }
 
-    /// Opens "/post-1", which must begin in orange, in the real web view.
-    void openRealArticle()
+    void servePage(const QString& target, const QByteArray& body) { blog.serveRaw(target, page(body)); }
+
+    /// Asks for "/post-1" in the real web view.
+    void startRealArticle()
     {
         QtWebViewService::prepare();
         Device::setWebViews(&realWebViews);
         stageSize = {540, 960};
         openArticle();
+    }
+
+    /// Opens "/post-1", which must begin in orange, in the real web view.
+    void openRealArticle()
+    {
+        startRealArticle();
         waitUntil([&] { return colorAt(kMiddle) == kOrange; });
     }
 
@@ -358,6 +366,34 @@ TEST_F(NewsTest, ReadsAnArticleInTheRealWebView)
     blog.stop();
     choose("FIRST");
     waitUntil([&] { return shows(kUnavailable); });
+}
+
+TEST_F(NewsTest, ShowsAnArticleWhileItsPicturesAreOnTheirWay)
+{
+    // The picture, once it comes, fills the bottom right corner of the view.
+    servePage("/post-1",
+              "<a style='background: #E8912A'></a>"
+              "<img src='/late.png' style='position: fixed; right: 0; bottom: 0; width: 100px'>");
+    blog.hold("/late.png");
+    openRealArticle();
+    EXPECT_TRUE(blog.isHolding());
+    EXPECT_FALSE(shows(kLoadingArticle));
+
+    blog.release(pngOfSize({100, 100}, QColor(kGreen)));
+    waitUntil([&] { return colorAt({490, 910}) == kGreen; });
+}
+
+TEST_F(NewsTest, ShowsAnArticleWhoseTextTricklesInAFewSecondsAfterItBegan)
+{
+    blog.hold("/post-1", page("<a style='background: #E8912A'></a><p>The rest is on its way"));
+    QElapsedTimer sinceItBegan;
+    startRealArticle();
+    waitUntil([&] { return blog.isHolding(); });
+    sinceItBegan.start();
+    waitUntil([&] { return colorAt(kMiddle) == kOrange; });
+    EXPECT_LT(sinceItBegan.elapsed(), 8000);
+    EXPECT_TRUE(blog.isHolding());
+    EXPECT_FALSE(shows(kLoadingArticle));
 }
 
 TEST_F(NewsTest, ALinkInAnArticleStartsNoOtherProgram)

@@ -8,7 +8,8 @@
 /// A web page shown inside the application, above everything else. Deleting it takes it off the display.
 class WebView : public EventDispatcher {
 public:
-    /// `Event::COMPLETE` follows every page that has loaded, `ERROR` every one that has not.
+    /// `Event::COMPLETE` follows every page once it can be read, even while its pictures are still on their
+    /// way; `ERROR` follows every one that has not loaded.
     static inline const QString LOCATION_CHANGING = QStringLiteral("locationChanging");
     static inline const QString LOCATION_CHANGE = QStringLiteral("locationChange");
     static inline const QString ERROR = QStringLiteral("error");

@@ -18,19 +18,60 @@ namespace {
 // engine, a child of the view, would drop a link meant for a new window: it opens in place instead. It would
 // also hand a link of a scheme that it does not know to another program, which is switched off.
 // It also knows nothing of a phone's dense screen, so on a wide stage the page is enlarged to match.
+//
+// A page can be read long before all of its pictures have come, so the view asks the page, while it loads,
+// whether its text is there: once the document has been read to its end, or, for one that trickles in,
+// three seconds after its first bytes came, long enough for a page on a slow line and short enough not to
+// leave a parent staring at the loading text. The engine keeps its own time, and so does this watch.
 const QByteArray kDocument = R"(
+    import QtQml
     import QtWebView
     WebView {
+        id: view
         signal started
+        signal readable
         signal succeeded
         signal failed
+        property int loads: 0
         onLoadingChanged: request => {
-            if (request.status === WebView.LoadStartedStatus) started()
-            else if (request.status === WebView.LoadSucceededStatus) succeeded()
-            else if (request.status === WebView.LoadFailedStatus) failed()
+            if (request.status === WebView.LoadStartedStatus) {
+                ++loads
+                watch.restart()
+                started()
+            } else if (request.status === WebView.LoadSucceededStatus) {
+                watch.stop()
+                succeeded()
+            } else if (request.status === WebView.LoadFailedStatus) {
+                watch.stop()
+                failed()
+            }
+        }
+        Timer {
+            id: watch
+            interval: 100
+            repeat: true
+            onTriggered: {
+                const load = view.loads
+                view.runJavaScript(`(() => {
+                    if (!/^https?:$/.test(location.protocol))
+                        return false
+                    if (document.readyState !== 'loading')
+                        return true
+                    const arrival = performance.getEntriesByType('navigation')[0]
+                    return performance.now() - (arrival ? arrival.responseStart : 0) > 3000
+                })()`, isReadable => {
+                    if (isReadable && load === view.loads && watch.running) {
+                        watch.stop()
+                        readable()
+                    }
+                })
+            }
         }
         function openInPlace(request) {
             if (request.userInitiated && /^https?:/.test(request.requestedUrl)) url = request.requestedUrl
+        }
+        function fitToScreen() {
+            if (children[0]?.zoomFactor) children[0].zoomFactor = Math.max(1, width / 540)
         }
         onChildrenChanged: {
             const engine = children[0]
@@ -40,10 +81,11 @@ const QByteArray kDocument = R"(
             engine.settings.unknownUrlSchemePolicy = disallowUnknownUrlSchemes
             engine.newWindowRequested.connect(openInPlace)
         }
-        onSucceeded: if (children[0]?.zoomFactor) children[0].zoomFactor = Math.max(1, width / 540)
+        onReadable: fitToScreen()
+        onSucceeded: fitToScreen()
     })";
 
-/// Stays hidden until a page has loaded, and after one has failed, so that the screen can say what is going
+/// Stays hidden until a page can be read, and after one has failed, so that the screen can say what is going
 /// on.
 class QtWebView : public WebView {
 public:
@@ -59,8 +101,16 @@ public:
         Stage::current()->addChild(layer);
 
         page->handlesOwnInput = true;
-        page->listen(SIGNAL(started()), [this] { dispatchEventWith(LOCATION_CHANGING); });
+        page->listen(SIGNAL(started()), [this] {
+            announced = false;
+            dispatchEventWith(LOCATION_CHANGING);
+        });
         page->listen(SIGNAL(urlChanged()), [this] { dispatchEventWith(LOCATION_CHANGE); });
+        // Once a page is on display, the next one that a link leads to takes its place when it has loaded.
+        page->listen(SIGNAL(readable()), [this] {
+            if (!layer->isVisible())
+                finish(true);
+        });
         page->listen(SIGNAL(succeeded()), [this] { finish(true); });
         page->listen(SIGNAL(failed()), [this] { finish(false); });
     }
@@ -84,8 +134,11 @@ public:
     }
 
 private:
+    /// A page that can be read is announced once, when it can first be read.
     void finish(bool hasLoaded)
     {
+        if (hasLoaded && std::exchange(announced, true))
+            return;
         layer->setVisible(hasLoaded);
         dispatchEventWith(hasLoaded ? Event::COMPLETE : ERROR);
     }
@@ -94,6 +147,7 @@ private:
     Quad* background;
     StockItem* page;
     Timer refusal;
+    bool announced = false;
 };
 
 } // namespace
