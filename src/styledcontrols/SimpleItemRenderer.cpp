@@ -48,7 +48,8 @@ void SimpleItemRenderer::commitData()
     url = post.url;
     const QString heading = PlainText::fromHtml(post.title);
     title->setText((heading.size() > kTitleLength ? beginning(heading, kTitleLength) : heading).toUpper());
-    if (picture->source() != post.thumbnail)
+    // The picture has the frame's height whatever comes, so a row that is only measured asks for none.
+    if (!isOnlyMeasured() && picture->source() != post.thumbnail)
         picture->setWebSource(post.thumbnail);
 
     const QString paragraphs =

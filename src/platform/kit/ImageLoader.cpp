@@ -11,7 +11,6 @@ ImageLoader::ImageLoader(const Texture& texture, double textureScale)
 
 void ImageLoader::setSource(const Texture& texture)
 {
-    starting.stop();
     if (loader)
         loader->close();
     address.clear();
@@ -22,14 +21,14 @@ void ImageLoader::setSource(const QString& newAddress)
 {
     setSource(Texture());
     if (!newAddress.isEmpty())
-        startLoading(newAddress, &Loader::load);
+        startLoading(newAddress).load(newAddress);
 }
 
 void ImageLoader::setWebSource(const QString& newAddress)
 {
     setSource(Texture());
     if (!newAddress.isEmpty())
-        startLoading(newAddress, &Loader::loadFromWeb);
+        startLoading(newAddress).loadFromWeb(newAddress);
 }
 
 void ImageLoader::setTextureScale(double scale)
@@ -41,6 +40,8 @@ void ImageLoader::setTextureScale(double scale)
 void ImageLoader::setFrame(QSize size)
 {
     frame = size;
+    if (loader)
+        loader->setFillSize(frame);
     setSize(size.width(), size.height());
 }
 
@@ -56,23 +57,19 @@ QSizeF ImageLoader::measure() const
     return (texture().size() * textureScale).grownBy(padding());
 }
 
-void ImageLoader::startLoading(const QString& newAddress, void (Loader::*load)(const QString&))
+PictureLoader& ImageLoader::startLoading(const QString& newAddress)
 {
     address = newAddress;
-    if (!loader) {
-        loader = new PictureLoader(this);
-        loader->addEventListener(Event::COMPLETE, this, [this] {
-            show(Texture::fromImage(loader->picture()));
-            dispatchEventWith(Event::COMPLETE);
-        });
-        loader->addEventListener(Event::IO_ERROR, this, [this] { dispatchEventWith(Event::IO_ERROR); });
-    }
-    // A list row is given one record after another while the list measures its rows, and only the last
-    // stays: the load waits until the call is over, so that a source that is replaced at once costs nothing.
-    starting.start(0, [this, load] {
-        loader->setFillSize(frame);
-        (loader->*load)(address);
+    if (loader)
+        return *loader;
+    loader = new PictureLoader(this);
+    loader->setFillSize(frame);
+    loader->addEventListener(Event::COMPLETE, this, [this] {
+        show(Texture::fromImage(loader->picture()));
+        dispatchEventWith(Event::COMPLETE);
     });
+    loader->addEventListener(Event::IO_ERROR, this, [this] { dispatchEventWith(Event::IO_ERROR); });
+    return *loader;
 }
 
 void ImageLoader::show(const Texture& texture)

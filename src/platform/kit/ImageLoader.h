@@ -1,15 +1,12 @@
 #pragma once
 
-#include "platform/device/Timer.h"
 #include "platform/display/Image.h"
 #include "platform/kit/Control.h"
 
-class Loader;
 class PictureLoader;
 
 /// Shows a texture, or a picture that it loads, at the picture's size times the texture scale, inside its
-/// padding. A load starts just after the call that gives the address, and ends in `Event::COMPLETE` or
-/// `Event::IO_ERROR`; until then nothing is shown.
+/// padding. A load ends in `Event::COMPLETE` or `Event::IO_ERROR`; until then nothing is shown.
 class ImageLoader : public Control {
 public:
     explicit ImageLoader(const Texture& texture = {}, double textureScale = 1);
@@ -36,12 +33,11 @@ protected:
     QSizeF measure() const override;
 
 private:
-    void startLoading(const QString& newAddress, void (Loader::*load)(const QString&));
+    PictureLoader& startLoading(const QString& newAddress);
     void show(const Texture& texture);
 
     Image* image;
     PictureLoader* loader = nullptr;
-    Timer starting;
     QString address;
     double textureScale;
     QSize frame;

@@ -11,6 +11,9 @@ public:
     RecyclingList* owner() const { return list; }
     /// Asks the list to take this row as its selection.
     void select();
+    /// Whether the list gives this row its data only to learn its height, and will not show it so: what takes
+    /// no part in the height, such as a picture from the network, can be left until it is shown.
+    bool isOnlyMeasured() const { return onlyMeasured; }
 
 protected:
     /// Shows the current data.
@@ -21,6 +24,7 @@ private:
 
     RecyclingList* list = nullptr;
     int row = -1;
+    bool onlyMeasured = false;
 };
 
 /// A row that builds itself once, in `initialize`, and is then given one record after another. It is as

@@ -76,7 +76,7 @@ void RecyclingList::measureRows()
     rowTops = {0};
     for (int row = 0; row < int(rowKinds.size()); ++row) {
         if (hasVariableHeights || !heightOfKind.contains(rowKinds[row])) {
-            RowRenderer* renderer = take(row);
+            RowRenderer* renderer = take(row, true);
             heightOfKind[rowKinds[row]] = std::ceil(renderer->height());
             putAside(row, renderer);
         }
@@ -84,7 +84,7 @@ void RecyclingList::measureRows()
     }
 }
 
-RowRenderer* RecyclingList::take(int row)
+RowRenderer* RecyclingList::take(int row, bool onlyToMeasure)
 {
     auto& waiting = spare[rowKinds[row]];
     if (waiting.empty()) {
@@ -96,6 +96,7 @@ RowRenderer* RecyclingList::take(int row)
 
     renderer->list = this;
     renderer->row = row;
+    renderer->onlyMeasured = onlyToMeasure;
     renderer->setVisible(true);
     renderer->setWidth(localBounds().marginsRemoved(padding()).width());
     fill(*renderer, row);

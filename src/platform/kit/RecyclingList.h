@@ -35,7 +35,7 @@ protected:
 
 private:
     void measureRows();
-    RowRenderer* take(int row);
+    RowRenderer* take(int row, bool onlyToMeasure = false);
     void putAside(int row, RowRenderer* renderer);
 
     std::vector<int> rowKinds;
