@@ -205,9 +205,8 @@ TEST_F(LoaderTest, TakesOnlyRasterPicturesFromTheWeb)
         return buffer.data();
     };
     // The smallest GIF: one white pixel.
-    const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\xFF\xFF\x00\x00\x00,\x00\x00\x00\x00"
-                         "\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
-                         43);
+    const QByteArray gif =
+        QByteArray::fromHex("47494638396101000100800000ffffff0000002c00000000010001000002024401003b");
     writeFile(storage + "/private.png", pngOfSize({8, 8}));
     const QByteArray svg =
         R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink")"
