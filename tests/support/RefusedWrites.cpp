@@ -38,8 +38,11 @@ FileSizeLimit::~FileSizeLimit()
 PermissionsApply::PermissionsApply()
 {
     auto header = thisThread();
-    if (syscall(SYS_capget, &header, before) != 0)
+    if (syscall(SYS_capget, &header, before) != 0) {
         ADD_FAILURE() << "Cannot read the capabilities: " << std::strerror(errno);
+        return;
+    }
+    read = true;
     __user_cap_data_struct lowered[2];
     std::memcpy(lowered, before, sizeof(lowered));
     for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
@@ -50,6 +53,9 @@ PermissionsApply::PermissionsApply()
 
 PermissionsApply::~PermissionsApply()
 {
+    // Without what they were, setting them back would take every one of them from this thread.
+    if (!read)
+        return;
     auto header = thisThread();
     syscall(SYS_capset, &header, before);
 }

@@ -29,6 +29,7 @@ public:
 
 private:
     __user_cap_data_struct before[2]{};
+    bool read = false;
 };
 
 /// While it lives, the folder takes no new file and no rename, whoever runs the test.

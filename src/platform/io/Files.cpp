@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -35,16 +36,27 @@ QString temporaryPrefix(const QString& path)
     return path + ".tmp";
 }
 
-// What a kill has left beside the file: the temporary files of its earlier writes, which only this program
-// makes and which no other write is using, the storage folder being locked. Anything else that holds such a
-// name, a folder for one, is not ours and stays.
+// Whether a name is one that `createTemporary` makes for `prefix`: a dash and a number in base 36 after it.
+bool isTemporaryName(const QString& name, const QString& prefix)
+{
+    if (!name.startsWith(prefix + '-'))
+        return false;
+    const QStringView number = QStringView(name).sliced(prefix.size() + 1);
+    return !number.isEmpty() && number.size() <= 7
+        && std::ranges::all_of(number, [](QChar c) { return c.isDigit() || (c >= 'a' && c <= 'z'); });
+}
+
+// What a kill has left beside the file: the temporary files of its earlier writes, under the fixed name of
+// older versions or a name that `createTemporary` makes. A store's folder is locked, so no other write is
+// using them; a download cache's copy that a second running program loses this way only fails, and the copy
+// already there stays. Anything else that holds such a name, a folder for one, is not ours and stays.
 void removeLeftovers(const QString& path)
 {
     const QFileInfo file(path);
     const QString prefix = temporaryPrefix(file.fileName());
-    for (const QFileInfo& entry : file.dir().entryInfoList(QDir::Files | QDir::Hidden)) {
+    for (const QFileInfo& entry : file.dir().entryInfoList({prefix + '*'}, QDir::Files | QDir::Hidden)) {
         const QString name = entry.fileName();
-        if (!entry.isSymLink() && (name == prefix || name.startsWith(prefix + '-')))
+        if (!entry.isSymLink() && (name == prefix || isTemporaryName(name, prefix)))
             QFile::remove(entry.filePath());
     }
 }
