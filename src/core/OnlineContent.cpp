@@ -74,9 +74,12 @@ void OnlineContent::loadOnlinePostList()
 
 void OnlineContent::onlinePostListLoaded(const URLLoader& download)
 {
+    // A site that cannot serve its posts often says so in a JSON object, such as {"code": "rest_no_route"}.
     const QJsonDocument reply = parsed(download);
     if (reply.isNull())
         return onlinePostListLoadFailed(IOErrorEvent("The news list does not parse"));
+    if (!reply.isArray())
+        return onlinePostListLoadFailed(IOErrorEvent("The news list is no list of posts"));
     StateMachine::post_list_loaded_timestamp = Clock::now();
     post_list = reply;
     announce(DataManagerEvent::POST_LIST_LOADED, post_list);

@@ -30,6 +30,6 @@ private:
     void userDataUploaded(const URLLoader& request, const QString& email);
     void userDataRemoved(const URLLoader& request);
 
-    /// The last reply that parsed.
+    /// The last reply that was a list of posts.
     QJsonDocument post_list;
 };

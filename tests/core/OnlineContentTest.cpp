@@ -66,16 +66,23 @@ TEST_F(OnlineContentTest, AListIsReusedForFifteenMinutesOrUntilTheLanguageChange
     EXPECT_EQ(visitNews(), 3);
 }
 
-TEST_F(OnlineContentTest, AFailedOrUnreadableListIsAnErrorAndIsNotReused)
+TEST_F(OnlineContentTest, AFailedUnreadableOrShapelessListIsAnErrorAndIsNotReused)
 {
-    server.serve(kPostList, "[]", 503);
-    visitNews();
-    server.serve(kPostList, "<html>Sign in to this network</html>");
-    visitNews();
+    const std::pair<QByteArray, int> failures[] = {
+        {"[]", 503},
+        {"<html>Sign in to this network</html>", 200},
+        {R"({"code": "rest_no_route", "message": "No route was found", "data": {"status": 404}})", 200},
+    };
+    for (const auto& [reply, status] : failures) {
+        server.serve(kPostList, reply, status);
+        visitNews();
+    }
     server.serve(kPostList, "[]");
-    EXPECT_EQ(visitNews(), 3);
-    ASSERT_THAT(heardTypes(), ElementsAre("LOADING_ERROR", "LOADING_ERROR", "POST_LIST_LOADED"));
-    EXPECT_NE(heard[0].errorText(), "");
+    EXPECT_EQ(visitNews(), 4);
+    ASSERT_THAT(heardTypes(),
+                ElementsAre("LOADING_ERROR", "LOADING_ERROR", "LOADING_ERROR", "POST_LIST_LOADED"));
+    for (const DataManagerEvent& error : heard.first(3))
+        EXPECT_NE(error.errorText(), "");
 }
 
 TEST_F(OnlineContentTest, LoadsOnePostAndTheSponsorsPicture)

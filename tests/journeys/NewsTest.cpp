@@ -309,17 +309,23 @@ TEST_F(NewsTest, CanBeLeftWhileTheListIsOnItsWay)
 
 TEST_F(NewsTest, SurvivesRepliesOfTheWrongShape)
 {
-    const std::pair<QByteArray, size_t> cases[] = {
-        {"[]", 0},
-        {R"({"code": "rest_no_route"})", 0},
-        {R"([7, {}, {"id": "x", "title": 3, "excerpt": [], "_embedded": {"wp:featuredmedia": 1}}])", 2},
+    const struct {
+        QByteArray reply;
+        size_t rows;
+        bool unavailable;
+    } cases[] = {
+        {"[]", 0, false},
+        {R"({"code": "rest_no_route", "message": "No route was found", "data": {"status": 404}})", 0, true},
+        {R"([7, {}, {"id": "x", "title": 3, "excerpt": [], "_embedded": {"wp:featuredmedia": 1}}])", 2,
+         false},
     };
-    for (const auto& [reply, rows] : cases) {
+    for (const auto& [reply, rows, unavailable] : cases) {
         blog.serve(kPostList, reply);
         startAtMainMenu();
         openNews();
-        EXPECT_EQ(all<SimpleItemRenderer>().size(), rows);
-        EXPECT_FALSE(shows(kLoadingList) || shows(kUnavailable));
+        EXPECT_EQ(all<SimpleItemRenderer>().size(), rows) << reply.toStdString();
+        EXPECT_EQ(shows(kUnavailable), unavailable) << reply.toStdString();
+        EXPECT_FALSE(shows(kLoadingList)) << reply.toStdString();
     }
 }
 
