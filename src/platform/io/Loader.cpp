@@ -13,6 +13,10 @@ namespace {
 
 int networkLoads = 0;
 
+// What the network layer may hold for a reply beyond what has been read from it. Without a bound it takes in
+// all that arrives, however much more than `MAX_BYTES` that is.
+constexpr qint64 kReadBufferSize = 256 << 10;
+
 // Made on first use, so that a run without news never pays for it.
 QNetworkAccessManager& network()
 {
@@ -86,6 +90,7 @@ void Loader::request(const QString& address, const std::optional<QByteArray>& fo
     if (form)
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     reply = form ? network().post(request, *form) : network().get(request);
+    reply->setReadBufferSize(kReadBufferSize);
     onNetwork = true;
     ++networkLoads;
     connect(reply, &QNetworkReply::readyRead, this, &Loader::receive);
@@ -164,8 +169,10 @@ void Loader::drop()
     if (std::exchange(onNetwork, false))
         --networkLoads;
     if (QNetworkReply* dropped = std::exchange(reply, nullptr)) {
-        // Deleting a reply closes its connection. That waits, as this may be inside one of its signals.
+        // Hangs up at once: until it is deleted, a reply goes on reading. Deleting waits, as this may be
+        // inside one of its signals.
         dropped->disconnect(this);
+        dropped->abort();
         dropped->deleteLater();
     }
 }

@@ -13,7 +13,8 @@ class QNetworkReply;
 /// What all loaders share: fetches the bytes at one address at a time.
 ///
 /// A load ends in exactly one `Event::COMPLETE` or `Event::IO_ERROR`, always later and never within the
-/// call that started it. A new load, `close` and destruction drop the one under way without a notice.
+/// call that started it. A new load, `close` and destruction drop the one under way, and hang up its
+/// connection, without a notice.
 class Loader : public EventDispatcher {
 public:
     /// A transfer that brings nothing for this many milliseconds of the `Clock` has failed.

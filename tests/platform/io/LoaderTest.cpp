@@ -5,7 +5,10 @@
 #include "support/LoopbackServer.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPainter>
+#include <QThread>
 #include <QUrl>
 
 class LoaderTest : public DeviceTest {
@@ -75,6 +78,46 @@ TEST_F(LoaderTest, EveryKindOfFailedTransferIsOneIOError)
 
     server.stop();
     EXPECT_EQ(outcome(loader, server.address("/refused")), Event::IO_ERROR);
+}
+
+TEST_F(LoaderTest, AReplyWithoutEndWaitsInTheNetworkAndIsCutOffOnceTheLoaderIsDone)
+{
+    constexpr qint64 kFlood = 1LL << 30;
+    server.flood("/endless", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", kFlood);
+    // As an application does that is busy with something else: its event loop does not run meanwhile.
+    const auto busyFor = [&](int milliseconds) {
+        const QDeadlineTimer patience(milliseconds);
+        while (server.isFlooding() && !patience.hasExpired())
+            QThread::usleep(200);
+    };
+
+    PictureLoader pictures;
+    NetStream stream({});
+    const std::pair<Loader*, QString> cases[] = {
+        {&loader, Event::IO_ERROR}, {&pictures, Event::IO_ERROR}, {&stream, Event::COMPLETE}};
+    for (const auto& [each, ending] : cases) {
+        server.flooded = 0;
+        QString notices;
+        QObject listener;
+        // The transfer stops before the event loop runs again, not once it gets round to deleting the reply.
+        for (const QString& type : {Event::COMPLETE, Event::IO_ERROR}) {
+            each->addEventListener(type, &listener, [&](const Event& notice) {
+                notices += notice.type;
+                busyFor(2'000);
+            });
+        }
+        each->load(server.address("/endless"));
+        waitUntil([&] { return server.flooded > 0; });
+        busyFor(300);
+        const qint64 floodedWhileBusy = server.flooded;
+        waitUntil([&] { return !notices.isEmpty(); });
+
+        EXPECT_EQ(notices, ending);
+        EXPECT_FALSE(server.isFlooding()) << ending.toStdString();
+        // The system's socket buffers hold a few megabytes on top of what the loader has read.
+        EXPECT_LT(floodedWhileBusy, kFlood / 8) << ending.toStdString();
+        EXPECT_LT(server.flooded, kFlood / 8) << ending.toStdString();
+    }
 }
 
 TEST_F(LoaderTest, AStalledTransferFailsAndHangsUp)
