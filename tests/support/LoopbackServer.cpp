@@ -66,6 +66,16 @@ void LoopbackServer::release(const QByteArray& body, int status)
     }
 }
 
+void LoopbackServer::send(const QByteArray& more)
+{
+    for (QTcpSocket* client : held) {
+        if (client && client->state() == QTcpSocket::ConnectedState) {
+            client->write(more);
+            client->waitForBytesWritten(1000);
+        }
+    }
+}
+
 bool LoopbackServer::isHolding() const
 {
     return std::ranges::any_of(

@@ -32,6 +32,9 @@ public:
     void hold(const QString& target, const QByteArray& start = {});
     /// Answers the oldest request that is being held.
     void release(const QByteArray& body, int status = 200);
+    /// Sends more bytes to every request that is being held, and waits until they have left. The requests
+    /// stay held.
+    void send(const QByteArray& more);
     /// Answers with these bytes and then with a body of no end, as fast as the client takes it, until the
     /// client hangs up, `limit` bytes have gone or 20 seconds have passed.
     void flood(const QString& target, const QByteArray& headers, qint64 limit);

@@ -96,6 +96,7 @@ void Loader::request(const QString& address, const std::optional<QByteArray>& fo
     connect(reply, &QNetworkReply::readyRead, this, &Loader::receive);
     connect(reply, &QNetworkReply::finished, this, &Loader::replyFinished);
     watchForStall();
+    deadline.start(DEADLINE, [this] { fail("the transfer took too long"); });
 }
 
 void Loader::failLater(const QString& text)
@@ -165,6 +166,7 @@ void Loader::fail(const QString& reason)
 void Loader::drop()
 {
     timer.stop();
+    deadline.stop();
     received.clear();
     if (std::exchange(onNetwork, false))
         --networkLoads;

@@ -19,6 +19,9 @@ class Loader : public EventDispatcher {
 public:
     /// A transfer that brings nothing for this many milliseconds of the `Clock` has failed.
     static constexpr int STALL_TIMEOUT = 20'000;
+    /// A transfer that has not ended this many milliseconds of the `Clock` after it began has failed, however
+    /// steadily its bytes come.
+    static constexpr int DEADLINE = 30'000;
     static constexpr qint64 MAX_BYTES = 16 << 20;
 
     explicit Loader(QObject* owner = nullptr);
@@ -54,6 +57,7 @@ private:
 
     QString source;
     Timer timer;
+    Timer deadline;
     QPointer<QNetworkReply> reply;
     QByteArray received;
     bool onNetwork = false;

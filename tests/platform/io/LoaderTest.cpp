@@ -135,6 +135,32 @@ TEST_F(LoaderTest, AStalledTransferFailsAndHangsUp)
     waitUntil([&] { return !server.isHolding(); });
 }
 
+TEST_F(LoaderTest, ATransferThatTricklesFailsAtItsDeadlineAndHangsUp)
+{
+    PictureLoader pictures;
+    for (Loader* each : std::initializer_list<Loader*>{&loader, &pictures}) {
+        bool failed = false;
+        QObject listener;
+        each->addEventListener(Event::IO_ERROR, &listener, [&] { failed = true; });
+        server.hold("/trickle", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+        each->load(server.address("/trickle"));
+        waitUntil([&] { return server.isHolding(); });
+
+        // One byte a second, each of which the loader takes as a sign of life once it has arrived.
+        for (int second = 1; second < Loader::DEADLINE / 1000; ++second) {
+            server.send("x");
+            for (const QDeadlineTimer arrival(20); !arrival.hasExpired(); QThread::usleep(200))
+                QCoreApplication::processEvents();
+            Clock::advance(1000);
+        }
+        Clock::advance(999);
+        EXPECT_FALSE(failed);
+        Clock::advance(1);
+        EXPECT_TRUE(failed);
+        waitUntil([&] { return !server.isHolding(); });
+    }
+}
+
 TEST_F(LoaderTest, AnAddressFromTheNetworkReachesOnlyTheWeb)
 {
     writeFile(install + "/data/a.txt", "secret");
