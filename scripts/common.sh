@@ -7,6 +7,7 @@ build_packages=(
     qt6-base-dev qt6-declarative-dev qt6-shadertools-dev qt6-shader-baker qt6-svg-dev qt6-qpa-plugins
     qt6-webview-dev qt6-webview-plugins qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml
     qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtwebview qml6-module-qtwebengine
+    qt6-image-formats-plugins
 )
 display_packages=(xvfb xauth)
 

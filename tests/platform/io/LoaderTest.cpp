@@ -276,6 +276,9 @@ TEST_F(LoaderTest, TakesOnlyRasterPicturesFromTheWeb)
     // The smallest GIF: one white pixel.
     const QByteArray gif =
         QByteArray::fromHex("47494638396101000100800000ffffff0000002c00000000010001000002024401003b");
+    // The smallest lossless WebP: one pixel.
+    const QByteArray webp =
+        QByteArray::fromHex("524946461a000000574542505650384c0d0000002f00000010071011118888fe0700");
     writeFile(storage + "/private.png", pngOfSize({8, 8}));
     const QByteArray svg =
         R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink")"
@@ -286,10 +289,12 @@ TEST_F(LoaderTest, TakesOnlyRasterPicturesFromTheWeb)
         {pngOfSize({8, 8}), Event::COMPLETE},
         {encoded("JPEG"), Event::COMPLETE},
         {gif, Event::COMPLETE},
+        {webp, Event::COMPLETE},
         {svg, Event::IO_ERROR},
         {R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)", Event::IO_ERROR},
         {encoded("BMP"), Event::IO_ERROR},
         {encoded("PPM"), Event::IO_ERROR},
+        {encoded("TIFF"), Event::IO_ERROR},
     };
     PictureLoader pictures;
     for (const auto& [bytes, notice] : cases) {
