@@ -75,7 +75,8 @@ TEST(WordsTest, TextsReadAsANativeCookWritesThem)
         const QString text = everyText(content, key, languageIndex(language));
         ASSERT_FALSE(text.isEmpty()) << "no such entry";
         EXPECT_TRUE(text.contains(QString::fromUtf8(right)));
-        if (*wrong)
+        if (*wrong) {
             EXPECT_FALSE(text.contains(QString::fromUtf8(wrong)));
+        }
     }
 }
