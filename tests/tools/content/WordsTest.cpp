@@ -61,6 +61,7 @@ TEST(WordsTest, TextsReadAsANativeCookWritesThem)
         {"savoy-cabbage-stew", "hr", "umjesto zaprškom", "umjesto zaprške"},
         {"potato-moussaka", "bs", "umjesto bešamelom", "umjesto bešamela"},
         {"turkey-pumpkin-puree", "bs", "puretina", "ćuretina"},
+        {"raspberry-cheesecake", "hr", "malo zubi", "djetetu s malo zuba"},
         // The age is counted in calendar months, and the instructions say so.
         {"settings", "hr", "30 dana", "punim kalendarskim mjesecima"},
         {"settings", "en", "30 days", "whole calendar months"},
