@@ -80,8 +80,12 @@ void OnlineContent::onlinePostListLoaded(const URLLoader& download)
         return onlinePostListLoadFailed(IOErrorEvent("The news list does not parse"));
     if (!reply.isArray())
         return onlinePostListLoadFailed(IOErrorEvent("The news list is no list of posts"));
+    const QList<BlogPost> posts = BlogPost::listFromJson(reply);
+    if (posts.isEmpty())
+        return onlinePostListLoadFailed(IOErrorEvent("The news list holds no post to show"));
     StateMachine::post_list_loaded_timestamp = Clock::now();
-    post_list = reply;
+    // Held for a quarter of an hour, so only what the rows read, however much the site sent.
+    post_list = BlogPost::listToJson(posts);
     announce(DataManagerEvent::POST_LIST_LOADED, post_list);
 }
 

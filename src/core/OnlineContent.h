@@ -30,6 +30,6 @@ private:
     void userDataUploaded(const URLLoader& request, const QString& email);
     void userDataRemoved(const URLLoader& request);
 
-    /// The last reply that was a list of posts.
+    /// The posts of the last reply that had any to show, as a list of the fields that the rows read.
     QJsonDocument post_list;
 };

@@ -18,7 +18,7 @@ public:
     static inline const QString MEASUREMENT_ADDED = QStringLiteral("MEASUREMENT_ADDED");
     static inline const QString MEASUREMENT_DELETED = QStringLiteral("MEASUREMENT_DELETED");
 
-    /// Nothing, the blog's parsed reply, or the failure notice of the news list.
+    /// Nothing, the blog's posts in the form of its reply, or the failure notice of the news list.
     using Payload = std::variant<std::monostate, QJsonDocument, IOErrorEvent>;
 
     explicit DataManagerEvent(QString type, bool bubbles = false, bool cancelable = false, Payload data = {})

@@ -37,21 +37,49 @@ TEST_F(OnlineContentTest, ReadsPostsAndKeepsOnlyWebAddresses)
         {"id": 5, "link": "https://blog.example/5", "title": {"rendered": "Čaj"}, "excerpt": {"rendered": "<p>x</p>"},
          "_embedded": {"wp:featuredmedia": [
             {"media_details": {"sizes": {"thumbnail": {"source_url": "https://blog.example/5.jpg"}}}}]}},
-        {"id": 6, "link": "file:///etc/passwd", "title": 3, "_embedded": {"wp:featuredmedia": []}},
-        null])");
+        {"id": 6, "link": "file:///etc/passwd", "title": {"rendered": "Voda"}, "_embedded": {"wp:featuredmedia": []}},
+        null,
+        {"id": 7, "link": "https://blog.example/7", "title": 3, "excerpt": {"rendered": "<p>y</p>"}},
+        {"id": 8, "link": "mailto:ana@example.com", "title": {"rendered": " \n "}, "excerpt": {"rendered": "<p>z</p>"}},
+        {"id": 9, "title": {"rendered": "<b> </b>"}},
+        {"id": 10, "title": {"rendered": "<b>&amp;</b>"}}])");
     visitNews();
 
+    // A post needs a title or a link to be shown; a title that shows nothing is none.
     const QList<BlogPost> posts = heard.at(0).posts();
-    ASSERT_EQ(posts.size(), 2);
+    ASSERT_EQ(posts.size(), 4);
     EXPECT_THAT(
         posts[0],
         testing::FieldsAre(5, "https://blog.example/5", "Čaj", "<p>x</p>", "https://blog.example/5.jpg"));
-    EXPECT_THAT(posts[1], testing::FieldsAre(6, "", "", "", ""));
+    EXPECT_THAT(posts[1], testing::FieldsAre(6, "", "Voda", "", ""));
+    EXPECT_THAT(posts[2], testing::FieldsAre(7, "https://blog.example/7", "", "<p>y</p>", ""));
+    EXPECT_EQ(posts[3].id, 10);
+}
+
+TEST_F(OnlineContentTest, TakesTheFirstHundredPostsAndHoldsOnlyWhatItShows)
+{
+    QJsonArray reply;
+    for (int id = 1; id <= 101; ++id) {
+        QJsonObject post =
+            wordPressPost(id, QString("https://blog.example/%1").arg(id), "Title", "<p>Text</p>");
+        post["content"] = QJsonObject{{"rendered", QString("word ").repeated(2000)}};
+        reply.append(post);
+    }
+    server.serve(kPostList, QJsonDocument(reply).toJson());
+    visitNews();
+
+    ASSERT_THAT(heardTypes(), ElementsAre("POST_LIST_LOADED"));
+    const QList<BlogPost> posts = heard[0].posts();
+    ASSERT_EQ(posts.size(), 100);
+    EXPECT_EQ(posts.first().id, 1);
+    EXPECT_EQ(posts.last().id, 100);
+    // The list is held for a quarter of an hour: the articles' text, which no row shows, is not kept.
+    EXPECT_LT(std::get<QJsonDocument>(heard[0].data).toJson(QJsonDocument::Compact).size(), 100 * 200);
 }
 
 TEST_F(OnlineContentTest, AListIsReusedForFifteenMinutesOrUntilTheLanguageChanges)
 {
-    server.serve(kPostList, R"([{"id": 1}])");
+    server.serve(kPostList, R"([{"id": 1, "title": {"rendered": "Čaj"}}])");
     EXPECT_EQ(visitNews(), 1);
 
     Clock::advance(900'000);
@@ -72,17 +100,23 @@ TEST_F(OnlineContentTest, AFailedUnreadableOrShapelessListIsAnErrorAndIsNotReuse
         {"[]", 503},
         {"<html>Sign in to this network</html>", 200},
         {R"({"code": "rest_no_route", "message": "No route was found", "data": {"status": 404}})", 200},
+        {"[]", 200},
+        {"[1, 2, 3]", 200},
+        {"[{}]", 200},
+        {R"([{"id": 4, "link": "file:///etc/passwd", "title": {"rendered": " "}, "excerpt": {"rendered": "x"}}])",
+         200},
     };
     for (const auto& [reply, status] : failures) {
         server.serve(kPostList, reply, status);
         visitNews();
     }
-    server.serve(kPostList, "[]");
-    EXPECT_EQ(visitNews(), 4);
-    ASSERT_THAT(heardTypes(),
-                ElementsAre("LOADING_ERROR", "LOADING_ERROR", "LOADING_ERROR", "POST_LIST_LOADED"));
-    for (const DataManagerEvent& error : heard.first(3))
-        EXPECT_NE(error.errorText(), "");
+    const auto count = qsizetype(std::size(failures));
+    server.serve(kPostList, R"([{"link": "https://blog.example/1"}])");
+    EXPECT_EQ(visitNews(), count + 1);
+    ASSERT_EQ(heardTypes(), QStringList(count, "LOADING_ERROR") << "POST_LIST_LOADED");
+    for (const DataManagerEvent& error : heard.first(count))
+        EXPECT_NE(error.errorText(), "") << error.type.toStdString();
+    EXPECT_EQ(heard.last().posts().size(), 1);
 }
 
 TEST_F(OnlineContentTest, LoadsOnePostAndTheSponsorsPicture)

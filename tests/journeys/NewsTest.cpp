@@ -314,9 +314,12 @@ TEST_F(NewsTest, SurvivesRepliesOfTheWrongShape)
         size_t rows;
         bool unavailable;
     } cases[] = {
-        {"[]", 0, false},
+        {"[]", 0, true},
+        {"[1, 2, 3]", 0, true},
+        {"[{}, {}]", 0, true},
         {R"({"code": "rest_no_route", "message": "No route was found", "data": {"status": 404}})", 0, true},
-        {R"([7, {}, {"id": "x", "title": 3, "excerpt": [], "_embedded": {"wp:featuredmedia": 1}}])", 2,
+        {R"([7, {}, {"id": "x", "title": 3, "excerpt": [], "_embedded": {"wp:featuredmedia": 1}}])", 0, true},
+        {R"([7, {}, {"id": "x", "title": {"rendered": "Kept"}, "_embedded": {"wp:featuredmedia": 1}}])", 1,
          false},
     };
     for (const auto& [reply, rows, unavailable] : cases) {
