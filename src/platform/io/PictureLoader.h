@@ -14,9 +14,10 @@ public:
 
     /// The load option: a picture larger than this is scaled down to fit in it. None by default.
     void setMaximumSize(QSize size) { maximumSize = size; }
-    /// The load option for a frame that the picture fills: it is decoded at the size that covers the frame
-    /// with the picture's own aspect, and what lies beyond the frame is cut off evenly on either side. With
-    /// this set, the maximum size is not used. None by default.
+    /// The load option for a frame that the picture fills, upright: the middle part that has the frame's
+    /// aspect is scaled to the frame, and what lies beyond is cut off evenly on either side. No step of the
+    /// decoding takes more than the picture's own pixels and the frame's. With this set, the maximum size is
+    /// not used. None by default.
     void setFillSize(QSize size) { fillSize = size; }
 
     /// What the last completed load brought.

@@ -11,6 +11,64 @@
 #include <QThread>
 #include <QUrl>
 
+namespace {
+
+// A picture whose outer quarters are green and whose middle half is orange.
+QByteArray striped(QSize size, Qt::Orientation across, const char* format = "PNG")
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QPainter painter(&picture);
+    if (across == Qt::Horizontal)
+        painter.fillRect(size.width() / 4, 0, size.width() / 2, size.height(), QColor(0xE8912A));
+    else
+        painter.fillRect(0, size.height() / 4, size.width(), size.height() / 2, QColor(0xE8912A));
+    painter.end();
+    QBuffer buffer;
+    picture.save(&buffer, format);
+    return buffer.data();
+}
+
+bool isOrange(QRgb colour)
+{
+    return qAbs(qRed(colour) - 0xE8) < 24 && qAbs(qGreen(colour) - 0x91) < 24
+        && qAbs(qBlue(colour) - 0x2A) < 24;
+}
+
+// The most memory that the process held since the last call, in bytes beyond what it held then.
+qint64 peakMemorySinceLastCall()
+{
+    static qint64 held = 0;
+    const auto status = [](const QByteArray& field) {
+        const QByteArray text = readFile("/proc/self/status");
+        const qsizetype start = text.indexOf(field + ":") + field.size() + 1;
+        return text.mid(start, text.indexOf('\n', start) - start).trimmed().split(' ').first().toLongLong()
+            * 1024;
+    };
+    const qint64 peak = status("VmHWM") - held;
+    // Writing 5 sets the peak back to what is held now.
+    writeFile("/proc/self/clear_refs", "5");
+    held = status("VmRSS");
+    return peak;
+}
+
+// A JPEG of the picture as it is stored, with an orientation tag that tells how to turn it to show it
+// upright.
+QByteArray jpegWithOrientation(const QImage& stored, quint16 orientation)
+{
+    QBuffer buffer;
+    stored.save(&buffer, "JPEG", 95);
+    // An APP1 segment holding a big-endian TIFF header and one entry: tag 0x0112, a SHORT, one value.
+    const QByteArray app1 = QByteArray::fromHex("ffe10022457869660000"
+                                                "4d4d002a00000008"
+                                                "0001"
+                                                "011200030000000100")
+        + char(orientation) + QByteArray::fromHex("000000000000");
+    return QByteArray(buffer.data()).insert(2, app1);
+}
+
+} // namespace
+
 class LoaderTest : public DeviceTest {
 protected:
     LoopbackServer server;
@@ -237,20 +295,6 @@ TEST_F(LoaderTest, DecodesPicturesAndRefusesWhatIsNoneOrHuge)
 
 TEST_F(LoaderTest, FillsAFrameWithAPictureOfItsOwnAspectCutEvenlyOnBothSides)
 {
-    // A picture whose outer quarters are green and whose middle half is orange.
-    const auto striped = [](QSize size, Qt::Orientation across) {
-        QImage picture(size, QImage::Format_RGB32);
-        picture.fill(Qt::green);
-        QPainter painter(&picture);
-        if (across == Qt::Horizontal)
-            painter.fillRect(size.width() / 4, 0, size.width() / 2, size.height(), QColor(0xE8912A));
-        else
-            painter.fillRect(0, size.height() / 4, size.width(), size.height() / 2, QColor(0xE8912A));
-        painter.end();
-        QBuffer buffer;
-        picture.save(&buffer, "PNG");
-        return buffer.data();
-    };
     PictureLoader pictures;
     pictures.setFillSize({20, 20});
     const std::pair<QSize, Qt::Orientation> cases[] = {
@@ -263,6 +307,77 @@ TEST_F(LoaderTest, FillsAFrameWithAPictureOfItsOwnAspectCutEvenlyOnBothSides)
         // Scaled to cover the frame, only the orange middle is left.
         for (const QPoint corner : {QPoint(3, 3), QPoint(16, 16)})
             EXPECT_EQ(picture.pixel(corner) & 0xFFFFFF, 0xE8912Au) << size.width();
+    }
+}
+
+TEST_F(LoaderTest, FillsAFrameFromAPictureOfAnyShapeWithinAFewTimesTheFramesBytes)
+{
+    const QSize frame(390, 320);
+    const qint64 frameBytes = frame.width() * frame.height() * 4;
+    struct Case {
+        QSize size;
+        Qt::Orientation across;
+        const char* format;
+    };
+    // A large photo is decoded straight at a fraction of its size, or it would take 25 times the frame.
+    const Case cases[] = {{{4096, 1}, Qt::Horizontal, "PNG"},
+                          {{1, 4096}, Qt::Vertical, "PNG"},
+                          {{4096, 4}, Qt::Horizontal, "JPEG"},
+                          {{4096, 1600}, Qt::Horizontal, "JPEG"}};
+    PictureLoader pictures;
+    pictures.setFillSize(frame);
+    // The first picture of a kind also brings its reader's code into memory.
+    for (const char* format : {"PNG", "JPEG"}) {
+        server.serve("/picture", striped({8, 8}, Qt::Horizontal, format));
+        outcome(pictures, server.address("/picture"));
+    }
+    for (const auto& [size, across, format] : cases) {
+        server.serve("/picture", striped(size, across, format));
+        peakMemorySinceLastCall();
+        ASSERT_EQ(outcome(pictures, server.address("/picture")), Event::COMPLETE);
+        EXPECT_LT(peakMemorySinceLastCall(), 8 * frameBytes) << size.width() << "x" << size.height();
+        const QImage& picture = pictures.picture();
+        EXPECT_EQ(picture.size(), frame);
+        for (const QPoint corner : {QPoint(0, 0), QPoint(389, 319)})
+            EXPECT_TRUE(isOrange(picture.pixel(corner))) << size.width() << "x" << size.height();
+    }
+}
+
+TEST_F(LoaderTest, TurnsAPhotoUprightByItsTagAndFillsTheFrameInItsOwnShape)
+{
+    // A portrait photo of a round plate, with a red mark at its upper left.
+    QImage upright(600, 800, QImage::Format_RGB32);
+    upright.fill(Qt::white);
+    QPainter painter(&upright);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QPoint(300, 400), 200, 200);
+    painter.fillRect(100, 200, 60, 60, Qt::red);
+    painter.end();
+    // How a camera stores it, turned back by the tag's angle.
+    const std::pair<quint16, int> cases[] = {{6, -90}, {8, 90}, {3, 180}};
+    PictureLoader pictures;
+    pictures.setFillSize({390, 320});
+    for (const auto& [orientation, storedTurn] : cases) {
+        server.serve("/photo",
+                     jpegWithOrientation(upright.transformed(QTransform().rotate(storedTurn)), orientation));
+        ASSERT_EQ(outcome(pictures, server.address("/photo")), Event::COMPLETE);
+        const QImage& picture = pictures.picture();
+        ASSERT_EQ(picture.size(), QSize(390, 320)) << orientation;
+
+        // The whole width is shown at 390/600 and the middle of its height: the plate is 260 pixels across
+        // either way, and the mark's centre is at (85, 49).
+        int across = 0;
+        int down = 0;
+        for (int x = 0; x < 390; ++x)
+            across += qGray(picture.pixel(x, 160)) < 128;
+        for (int y = 0; y < 320; ++y)
+            down += qGray(picture.pixel(195, y)) < 128;
+        EXPECT_NEAR(across, 260, 3) << orientation;
+        EXPECT_NEAR(down, 260, 3) << orientation;
+        const QRgb mark = picture.pixel(85, 49);
+        EXPECT_TRUE(qRed(mark) > 200 && qGreen(mark) < 60) << orientation;
     }
 }
 
