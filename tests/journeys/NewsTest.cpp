@@ -1,6 +1,7 @@
 #include "Settings.h"
 #include "driver/AppTest.h"
 #include "platform/device/Device.h"
+#include "platform/io/Loader.h"
 #include "platform/kit/ImageLoader.h"
 #include "platform/kit/Screen.h"
 #include "platform/services/QtWebViewService.h"
@@ -14,7 +15,6 @@
 
 #include <QDeadlineTimer>
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQmlComponent>
@@ -93,12 +93,18 @@ protected:
 
     void servePage(const QString& target, const QByteArray& body) { blog.serveRaw(target, page(body)); }
 
-    /// Asks for "/post-1" in the real web view.
-    void startRealArticle()
+    /// To be called before the start.
+    void useRealWebView()
     {
         QtWebViewService::prepare();
         Device::setWebViews(&realWebViews);
         stageSize = {540, 960};
+    }
+
+    /// Asks for "/post-1" in the real web view.
+    void startRealArticle()
+    {
+        useRealWebView();
         openArticle();
     }
 
@@ -392,15 +398,19 @@ TEST_F(NewsTest, ShowsAnArticleWhileItsPicturesAreOnTheirWay)
     waitUntil([&] { return colorAt({490, 910}) == kGreen; });
 }
 
-TEST_F(NewsTest, ShowsAnArticleWhoseTextTricklesInAFewSecondsAfterItBegan)
+TEST_F(NewsTest, ShowsAnArticleThatTricklesInOnceItHasTextToRead)
 {
-    blog.hold("/post-1", page("<a style='background: #E8912A'></a><p>The rest is on its way"));
-    QElapsedTimer sinceItBegan;
+    // The page tells when the engine's three seconds are well over. Meanwhile virtual time, and so the
+    // deadline, stands still.
+    blog.hold("/post-1",
+              page("<a style='background: #E8912A'></a>"
+                   "<script>setTimeout(() => fetch('/later'), 4000)</script>"));
     startRealArticle();
-    waitUntil([&] { return blog.isHolding(); });
-    sinceItBegan.start();
+    waitUntil([&] { return requestsFor("/later") > 0; });
+    EXPECT_TRUE(shows(kLoadingArticle));
+
+    blog.send("<p>The rest is on its way");
     waitUntil([&] { return colorAt(kMiddle) == kOrange; });
-    EXPECT_LT(sinceItBegan.elapsed(), 8000);
     EXPECT_TRUE(blog.isHolding());
     EXPECT_FALSE(shows(kLoadingArticle));
 }
@@ -425,6 +435,77 @@ TEST_F(NewsTest, ALinkInAnArticleStartsNoOtherProgram)
     QDesktopServices::unsetUrlHandler("smb");
     pressBack();
     settle();
+}
+
+TEST_F(NewsTest, SaysAnArticleThatCannotBeReadByItsDeadlineIsNotAvailableAndHangsUp)
+{
+    blog.hold("/never-answers");
+    blog.hold("/sends-its-headers", "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n");
+    servePage("/links-to-it", "<a style='background: #E8912A' href='/sends-its-headers'></a>");
+    const struct {
+        QString title;
+        QString held;
+    } cases[] = {
+        {"Never answers", "/never-answers"},
+        {"Sends its headers", "/sends-its-headers"},
+        {"Links to it", "/sends-its-headers"},
+    };
+    QJsonArray posts;
+    for (const auto& each : cases) {
+        const QString target = "/" + each.title.toLower().replace(' ', '-');
+        posts.append(
+            wordPressPost(int(posts.size()) + 1, blog.address(target), each.title, "<p>Text</p>", {}));
+    }
+    publish(posts);
+    useRealWebView();
+    startAtMainMenu();
+    openNews();
+
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.title.toStdString());
+        const auto asked = requestsFor(each.held);
+        const auto isHeld = [&] { return requestsFor(each.held) > asked && blog.isHolding(); };
+        choose(each.title.toUpper());
+        if (each.held != "/" + each.title.toLower().replace(' ', '-')) {
+            waitUntil([&] { return colorAt(kMiddle) == kOrange; });
+            repeatUntil([&] { tap(kMiddle); }, isHeld);
+        }
+        waitUntil(isHeld);
+        // The load began less than three seconds before: during the slide, or at the tap on the link.
+        wait(Loader::DEADLINE - 3000);
+        EXPECT_FALSE(shows(kUnavailable));
+        wait(3000);
+        EXPECT_TRUE(shows(kUnavailable));
+        waitUntil([&] { return !blog.isHolding(); });
+        EXPECT_NE(colorAt(kMiddle), kOrange);
+        pressBack();
+        settle();
+    }
+}
+
+TEST_F(NewsTest, KeepsAnArticleOnDisplayWhenItsPictureHasNotComeByTheDeadline)
+{
+    servePage("/post-1", "<a style='background: #E8912A'></a><img src='/never.png'>");
+    blog.hold("/never.png");
+    openRealArticle();
+    wait(Loader::DEADLINE);
+    waitUntil([&] { return !blog.isHolding(); });
+    EXPECT_EQ(colorAt(kMiddle), kOrange);
+    EXPECT_FALSE(shows(kUnavailable));
+}
+
+TEST_F(NewsTest, HangsUpOnAnArticleWithoutEndByTheDeadlineAndKeepsWhatItShows)
+{
+    blog.hold("/post-1", page("<a style='background: #E8912A'></a><p>Words"));
+    openRealArticle();
+    const QByteArray words = QByteArray(" without end").repeated(5000);
+    for (int second = 0; second < Loader::DEADLINE / 1000 && blog.isHolding(); ++second) {
+        blog.send(words);
+        wait(1000);
+    }
+    waitUntil([&] { return !blog.isHolding(); });
+    EXPECT_EQ(colorAt(kMiddle), kOrange);
+    EXPECT_FALSE(shows(kUnavailable));
 }
 
 TEST_F(NewsTest, KeepsALinkThatIsNoWebAddressOutOfTheWebView)

@@ -4,6 +4,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StockItem.h"
+#include "platform/io/Loader.h"
 #include "platform/io/WebAddress.h"
 
 #include <QCoreApplication>
@@ -21,8 +22,10 @@ namespace {
 //
 // A page can be read long before all of its pictures have come, so the view asks the page, while it loads,
 // whether its text is there: once the document has been read to its end, or, for one that trickles in,
-// three seconds after its first bytes came, long enough for a page on a slow line and short enough not to
-// leave a parent staring at the loading text. The engine keeps its own time, and so does this watch.
+// once its body holds some text to read, but not before three seconds after its first bytes came, long
+// enough for a page on a slow line to arrive whole and short enough not to leave a parent staring at the
+// loading text. A page of headers or markup alone is no page to read. The engine keeps its own time, and so
+// does this watch; `giveUp` ends both the watch and the load.
 const QByteArray kDocument = R"(
     import QtQml
     import QtWebView
@@ -58,7 +61,9 @@ const QByteArray kDocument = R"(
                     if (document.readyState !== 'loading')
                         return true
                     const arrival = performance.getEntriesByType('navigation')[0]
-                    return performance.now() - (arrival ? arrival.responseStart : 0) > 3000
+                    if (performance.now() - (arrival ? arrival.responseStart : 0) <= 3000)
+                        return false
+                    return !!document.body?.innerText.trim()
                 })()`, isReadable => {
                     if (isReadable && load === view.loads && watch.running) {
                         watch.stop()
@@ -66,6 +71,10 @@ const QByteArray kDocument = R"(
                     }
                 })
             }
+        }
+        function giveUp() {
+            watch.stop()
+            stop()
         }
         function openInPlace(request) {
             if (request.userInitiated && /^https?:/.test(request.requestedUrl)) url = request.requestedUrl
@@ -86,7 +95,8 @@ const QByteArray kDocument = R"(
     })";
 
 /// Stays hidden until a page can be read, and after one has failed, so that the screen can say what is going
-/// on.
+/// on. Each page has as long as a download to load: one that cannot be read by then has failed, and one that
+/// can is stopped where it is, so that an endless page is hung up on.
 class QtWebView : public WebView {
 public:
     QtWebView(QObject* owner, const Options& options)
@@ -103,24 +113,31 @@ public:
         page->handlesOwnInput = true;
         page->listen(SIGNAL(started()), [this] {
             announced = false;
+            isOver = false;
+            // The page asked for here has had its deadline since the request; one that a link leads to
+            // gets its own now.
+            if (!std::exchange(isRequested, false))
+                deadline.start(Loader::DEADLINE, [this] { giveUp(); });
             dispatchEventWith(LOCATION_CHANGING);
         });
         page->listen(SIGNAL(urlChanged()), [this] { dispatchEventWith(LOCATION_CHANGE); });
-        // Once a page is on display, the next one that a link leads to takes its place when it has loaded.
         page->listen(SIGNAL(readable()), [this] {
-            if (!layer->isVisible())
+            if (!isOver)
                 finish(true);
         });
-        page->listen(SIGNAL(succeeded()), [this] { finish(true); });
-        page->listen(SIGNAL(failed()), [this] { finish(false); });
+        page->listen(SIGNAL(succeeded()), [this] { end(true); });
+        page->listen(SIGNAL(failed()), [this] { end(false); });
     }
 
     void loadURL(const QString& address) override
     {
-        if (isWebAddress(address))
-            page->set("url", QUrl(address));
-        else
+        if (!isWebAddress(address)) {
             refusal.start(0, [this] { finish(false); });
+            return;
+        }
+        isRequested = true;
+        deadline.start(Loader::DEADLINE, [this] { giveUp(); });
+        page->set("url", QUrl(address));
     }
 
     QString location() const override { return page->get("url").toUrl().toString(); }
@@ -134,6 +151,24 @@ public:
     }
 
 private:
+    /// The end of a load, unless its deadline came first.
+    void end(bool hasLoaded)
+    {
+        deadline.stop();
+        if (!std::exchange(isOver, true))
+            finish(hasLoaded);
+    }
+
+    /// Stops the page at its deadline. What the engine reports of the stop is not heard: a page that can be
+    /// read keeps what it shows, and one that cannot has failed.
+    void giveUp()
+    {
+        isOver = true;
+        QMetaObject::invokeMethod(page->object(), "giveUp");
+        if (!announced)
+            finish(false);
+    }
+
     /// A page that can be read is announced once, when it can first be read.
     void finish(bool hasLoaded)
     {
@@ -147,7 +182,12 @@ private:
     Quad* background;
     StockItem* page;
     Timer refusal;
+    Timer deadline;
     bool announced = false;
+    /// Whether the next load to start is the one asked for by `loadURL`.
+    bool isRequested = false;
+    /// Whether the page's outcome is known, and nothing that the engine says of it counts any more.
+    bool isOver = false;
 };
 
 } // namespace
