@@ -63,7 +63,15 @@ const QByteArray kDocument = R"(
                     const arrival = performance.getEntriesByType('navigation')[0]
                     if (performance.now() - (arrival ? arrival.responseStart : 0) <= 3000)
                         return false
-                    return !!document.body?.innerText.trim()
+                    if (!document.body)
+                        return false
+                    // The first words will do: the whole text of a long page takes long to gather.
+                    const texts = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT)
+                    for (let text; (text = texts.nextNode());) {
+                        if (text.data.trim() && !text.parentElement.closest('script, style, noscript'))
+                            return true
+                    }
+                    return false
                 })()`, isReadable => {
                     if (isReadable && load === view.loads && watch.running) {
                         watch.stop()
