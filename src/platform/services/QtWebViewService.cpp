@@ -82,6 +82,8 @@ const QByteArray kDocument = R"(
         }
         function giveUp() {
             watch.stop()
+            // A page that is busy taking in an endless stream heeds its own stop sooner than the view's.
+            runJavaScript('window.stop()')
             stop()
         }
         function openInPlace(request) {
