@@ -8,6 +8,17 @@ namespace {
 
 /// About six lines of the title, as high as the picture beside it.
 constexpr int kTitleLength = 120;
+/// A normal excerpt of 120 characters fills four or five lines of the row, one of 160 five or six:
+/// line breaks may make it no taller.
+constexpr int kExcerptLines = 5;
+constexpr int kLongExcerptLines = 6;
+
+/// How tall that many lines of a label's text are.
+double heightOfLines(Label& label, int lines)
+{
+    label.setText(QString("X\n").repeated(lines - 1) + "X");
+    return label.height();
+}
 
 /// The start of a text, with "..." to say that it goes on.
 QString beginning(const QString& text, int length)
@@ -37,6 +48,9 @@ void SimpleItemRenderer::initialize()
         text->setPosition(px(485), px(80));
         text->setWrapWidth(px(530));
     }
+    tallestExcerpt = heightOfLines(*excerpt, kExcerptLines);
+    tallestLongExcerpt = heightOfLines(*excerpt, kLongExcerptLines);
+    excerpt->setText({});
 }
 
 void SimpleItemRenderer::commitData()
@@ -46,7 +60,8 @@ void SimpleItemRenderer::commitData()
     const BlogPost& post = *data();
     item_id = post.id;
     url = post.url;
-    const QString heading = PlainText::fromHtml(post.title);
+    // A title is one paragraph, whatever breaks the site puts in it.
+    const QString heading = PlainText::fromHtml(post.title, kTitleLength, PlainText::Spacing::OneParagraph);
     title->setText((heading.size() > kTitleLength ? beginning(heading, kTitleLength) : heading).toUpper());
     // The picture has the frame's height whatever comes, so a row that is only measured asks for none.
     if (!isOnlyMeasured() && picture->source() != post.thumbnail)
@@ -55,6 +70,15 @@ void SimpleItemRenderer::commitData()
     const QString paragraphs =
         BabyUtilities::stripChars(BabyUtilities::stripChars(post.excerpt, "<p>"), "</p>");
     const int length = title->height() > px(30) ? 120 : 160;
-    excerpt->setText(beginning(PlainText::fromHtml(paragraphs), length));
+    QString shown =
+        beginning(PlainText::fromHtml(paragraphs, length, PlainText::Spacing::SingleBreaks), length);
+    excerpt->setText(shown);
+    // Where its line breaks make the excerpt taller than that, the last ones give way to spaces.
+    const double tallest = length == kTitleLength ? tallestExcerpt : tallestLongExcerpt;
+    for (qsizetype last = shown.lastIndexOf('\n'); excerpt->height() > tallest && last >= 0;
+         last = shown.lastIndexOf('\n')) {
+        shown[last] = ' ';
+        excerpt->setText(shown);
+    }
     excerpt->setY(title->bounds().bottom() + px(20));
 }

@@ -19,4 +19,7 @@ private:
     ImageLoader* picture = nullptr;
     Label* title = nullptr;
     Label* excerpt = nullptr;
+    /// The height of the most lines that a normal excerpt fills, beside a title and without one.
+    double tallestExcerpt = 0;
+    double tallestLongExcerpt = 0;
 };

@@ -226,6 +226,35 @@ TEST_F(NewsTest, CutsALongTitleSoThatThePostsAfterItStayInReach)
     }
 }
 
+TEST_F(NewsTest, KeepsARowOfBreaksNoTallerThanANormalLongOne)
+{
+    const struct {
+        QString title;
+        QString excerpt;
+        QString heading;
+        QString start;
+    } cases[] = {
+        {"Breaks" + QString("<br>").repeated(120) + "in the title", "<p>Text</p>", "BREAKS IN THE TITLE",
+         "Text..."},
+        {"Lines" + QString("\n").repeated(5000) + "in the title", "<p>Text</p>", "LINES IN THE TITLE",
+         "Text..."},
+        {"Breaks", "<p>In" + QString("<br>").repeated(5000) + "the excerpt</p>", "BREAKS",
+         "In\nthe excerpt..."},
+        {"Lines", "<p>" + QString("line<br>").repeated(30) + "</p>", "LINES", "line\nline\nline line"},
+    };
+    const QString longTitle = QString("A very long title ").repeated(8);
+    for (const auto& [title, excerpt, heading, start] : cases) {
+        publish({post(1, longTitle, QString("word ").repeated(40)), post(2, title, excerpt)});
+        startAtMainMenu();
+        openNews();
+
+        const SimpleItemRenderer* normal = row(longTitle.left(120).toUpper() + "...");
+        ASSERT_TRUE(normal && row(heading)) << heading.toStdString();
+        EXPECT_EQ(texts(row(heading)).last().left(start.size()), start) << heading.toStdString();
+        EXPECT_LE(row(heading)->height(), normal->height()) << heading.toStdString();
+    }
+}
+
 TEST_F(NewsTest, AsksForEachThumbnailOnceEachTimeTheListIsShown)
 {
     publish({post(1, "First", "<p>Text</p>", kOrange), post(2, "Second", "<p>Text</p>", kGreen)});

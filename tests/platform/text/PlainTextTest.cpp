@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 TEST(PlainTextTest, DropsTagsAndDecodesEntitiesOnce)
@@ -31,6 +33,38 @@ TEST(PlainTextTest, KeepsTheTextAroundAnEntityThatNamesNoCharacter)
         const QString text = PlainText::fromHtml("a" + entity + "b");
         EXPECT_TRUE(text.startsWith('a') && text.endsWith('b')) << entity.toStdString();
     }
+}
+
+TEST(PlainTextTest, MakesATitleOneParagraphAndAnExcerptOneBreakAtATime)
+{
+    using Spacing = PlainText::Spacing;
+    const std::tuple<QString, Spacing, QString> cases[] = {
+        {"<br> Breaks<br><br>\n in\n\n\t the&#10;title <br>", Spacing::OneParagraph, "Breaks in the title"},
+        {"Baby&#8217;s first&nbsp;week", Spacing::OneParagraph, "Baby’s first week"},
+        {"one<br><br>\n<br>two", Spacing::SingleBreaks, "one\ntwo"},
+        {"one <br> <br>  two\n", Spacing::SingleBreaks, "one \n  two\n"},
+        {"one<br>two\n\n", Spacing::SingleBreaks, "one\ntwo\n"},
+        {"Short and <b>bold</b> [&hellip;]\n", Spacing::SingleBreaks, "Short and bold […]\n"},
+    };
+    for (const auto& [html, spacing, text] : cases)
+        EXPECT_EQ(PlainText::fromHtml(html, 120, spacing), text) << html.toStdString();
+}
+
+TEST(PlainTextTest, ReadsOnlyAsFarAsTheCutNeeds)
+{
+    const QString words = QString("word ").repeated(23);
+    for (const QString& html :
+         {words + "&amp; then more", words + "soup&#x1F383; for all", words + "abc\u030Cd",
+          words.left(119) + "<b>x</b><!-- y -->", words.left(118) + "&eacute;"}) {
+        const QString whole = PlainText::fromHtml(html);
+        const QString cut = PlainText::fromHtml(html, 120);
+        EXPECT_EQ(PlainText::left(cut, 120), PlainText::left(whole, 120)) << html.toStdString();
+        EXPECT_EQ(cut.size() > 120, whole.size() > 120) << html.toStdString();
+    }
+    EXPECT_LE(PlainText::fromHtml(QString("&amp;").repeated(3'000'000), 120).size(), 122);
+    EXPECT_EQ(
+        PlainText::fromHtml(QString("&#10;").repeated(100'000) + "x", 120, PlainText::Spacing::OneParagraph),
+        QString("x"));
 }
 
 TEST(PlainTextTest, NeverCutsInsideACharacter)
