@@ -19,10 +19,11 @@ QJsonObject rendered(const QString& html)
     return {{"rendered", html}};
 }
 
-// A row with neither shows nothing and leads nowhere.
+// A row with neither shows nothing and leads nowhere. Only the start of a title is read, however long it is.
 bool isShown(const BlogPost& post)
 {
-    return !post.url.isEmpty() || !PlainText::fromHtml(post.title).trimmed().isEmpty();
+    return !post.url.isEmpty()
+        || !PlainText::fromHtml(post.title, 40, PlainText::Spacing::OneParagraph).trimmed().isEmpty();
 }
 
 } // namespace
