@@ -69,12 +69,13 @@ void SimpleItemRenderer::commitData()
 
     const QString paragraphs =
         BabyUtilities::stripChars(BabyUtilities::stripChars(post.excerpt, "<p>"), "</p>");
-    const int length = title->height() > px(30) ? 120 : 160;
+    const bool besideTitle = title->height() > px(30);
+    const int length = besideTitle ? 120 : 160;
     QString shown =
         beginning(PlainText::fromHtml(paragraphs, length, PlainText::Spacing::SingleBreaks), length);
     excerpt->setText(shown);
     // Where its line breaks make the excerpt taller than that, the last ones give way to spaces.
-    const double tallest = length == kTitleLength ? tallestExcerpt : tallestLongExcerpt;
+    const double tallest = besideTitle ? tallestExcerpt : tallestLongExcerpt;
     for (qsizetype last = shown.lastIndexOf('\n'); excerpt->height() > tallest && last >= 0;
          last = shown.lastIndexOf('\n')) {
         shown[last] = ' ';

@@ -473,18 +473,17 @@ TEST_F(NewsTest, SaysAnArticleThatCannotBeReadByItsDeadlineIsNotAvailableAndHang
     servePage("/links-to-it", "<a style='background: #E8912A' href='/sends-its-headers'></a>");
     const struct {
         QString title;
+        QString opened;
         QString held;
     } cases[] = {
-        {"Never answers", "/never-answers"},
-        {"Sends its headers", "/sends-its-headers"},
-        {"Links to it", "/sends-its-headers"},
+        {"Never answers", "/never-answers", "/never-answers"},
+        {"Sends its headers", "/sends-its-headers", "/sends-its-headers"},
+        {"Links to it", "/links-to-it", "/sends-its-headers"},
     };
     QJsonArray posts;
-    for (const auto& each : cases) {
-        const QString target = "/" + each.title.toLower().replace(' ', '-');
+    for (const auto& each : cases)
         posts.append(
-            wordPressPost(int(posts.size()) + 1, blog.address(target), each.title, "<p>Text</p>", {}));
-    }
+            wordPressPost(int(posts.size()) + 1, blog.address(each.opened), each.title, "<p>Text</p>"));
     publish(posts);
     useRealWebView();
     startAtMainMenu();
@@ -495,7 +494,7 @@ TEST_F(NewsTest, SaysAnArticleThatCannotBeReadByItsDeadlineIsNotAvailableAndHang
         const auto asked = requestsFor(each.held);
         const auto isHeld = [&] { return requestsFor(each.held) > asked && blog.isHolding(); };
         choose(each.title.toUpper());
-        if (each.held != "/" + each.title.toLower().replace(' ', '-')) {
+        if (each.held != each.opened) {
             waitUntil([&] { return colorAt(kMiddle) == kOrange; });
             repeatUntil([&] { tap(kMiddle); }, isHeld);
         }
